@@ -1,0 +1,63 @@
+# Front door for building, running and testing Vantrel on Debian 12.
+# Every target installs the Debian packages it needs first, if any are missing.
+
+# The one list of Debian packages the project needs.
+PACKAGES := cmake ninja-build g++ make \
+            qt6-base-dev fonts-liberation \
+            xvfb xauth xdotool imagemagick \
+            cups printer-driver-cups-pdf \
+            libbenchmark-dev clang-16 libclang-rt-16-dev
+
+SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 60
+
+.PHONY: all deps build run test test-default test-asan fuzz fuzz-short bench
+
+all: build
+
+deps:
+	@missing=$$(for p in $(PACKAGES); do \
+	    dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || echo $$p; \
+	  done); \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing missing packages:" $$missing; \
+	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get update -q && \
+	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $$missing; \
+	fi
+
+build/%/build.ninja: | deps
+	cmake --preset $*
+
+build: deps build/default/build.ninja
+	cmake --build --preset default -j $(JOBS)
+
+run: build
+	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
+	  echo "No display found. Start the program under a virtual display with:"; \
+	  echo "  xvfb-run -a -s '-screen 0 1280x1024x24' build/default/ui/vantrel"; \
+	  exit 1; \
+	fi
+	build/default/ui/vantrel
+
+test-%: deps build/%/build.ninja
+	cmake --build --preset $* -j $(JOBS)
+	ctest --preset $* -j $(JOBS)
+
+test: test-default test-asan fuzz-short
+
+build/fuzz/fuzz/vantrel_fuzz: deps build/fuzz/build.ninja FORCE
+	cmake --build --preset fuzz -j $(JOBS)
+
+fuzz: build/fuzz/fuzz/vantrel_fuzz
+	fuzz/run build/fuzz/fuzz/vantrel_fuzz $(FUZZ_SECONDS)
+
+fuzz-short: build/fuzz/fuzz/vantrel_fuzz
+	fuzz/run build/fuzz/fuzz/vantrel_fuzz 20
+
+bench: deps build/bench/build.ninja
+	cmake --build --preset bench -j $(JOBS)
+	build/bench/bench/vantrel_core_bench
+
+.PHONY: FORCE
+FORCE:
