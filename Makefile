@@ -12,7 +12,7 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps build run test test-default test-asan fuzz fuzz-short bench
+.PHONY: all deps build run test test-default test-asan fuzz fuzz-short bench pictures
 
 all: build
 
@@ -58,6 +58,13 @@ fuzz-short: build/fuzz/fuzz/vantrel_fuzz
 bench: deps build/bench/build.ninja
 	cmake --build --preset bench -j $(JOBS)
 	build/bench/bench/vantrel_core_bench
+
+# Redraws the pictures in assets/ from their sources; the output is the same on every run.
+pictures: deps
+	cmake -S . -B build/pictures -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	  -DVANTREL_BUILD_PICTURE_TOOL=ON -DVANTREL_BUILD_TESTS=OFF -DVANTREL_BUILD_UI=OFF
+	cmake --build build/pictures --target vantrel_paint_pictures -j $(JOBS)
+	QT_QPA_PLATFORM=offscreen build/pictures/assets/vantrel_paint_pictures assets
 
 .PHONY: FORCE
 FORCE:

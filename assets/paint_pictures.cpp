@@ -1,0 +1,56 @@
+// Draws the program's pictures and writes them into the folder given as the
+// only argument. The drawing is fixed (no clock, no unseeded randomness), so
+// a second run writes byte-identical files. Only QImage and QPainter are
+// used, so no display is needed.
+#include "ico_file.h"
+#include "photo.h"
+#include "pixel_art.h"
+
+#include <QDir>
+#include <QImage>
+#include <QString>
+
+#include <cstdio>
+
+namespace {
+
+bool savePng(const QImage &image, const QDir &folder, const QString &name)
+{
+    const QString path = folder.filePath(name);
+    if (image.save(path, "PNG"))
+        return true;
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    return false;
+}
+
+bool saveIco(const QList<QImage> &images, const QDir &folder, const QString &name)
+{
+    const QString path = folder.filePath(name);
+    if (writeIcoFile(path, images))
+        return true;
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
+        return 2;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    if (!folder.exists()) {
+        std::fprintf(stderr, "no such folder: %s\n", argv[1]);
+        return 2;
+    }
+    const QImage icon = windowIcon();
+    const QImage hand = pointingHand32();
+    const QImage smallHand = pointingHand16();
+    const bool written = savePng(paintPhoto(), folder, "photo.png")
+        && savePng(icon, folder, "icon.png") && saveIco({icon}, folder, "icon.ico")
+        && savePng(hand, folder, "hand.png") && savePng(smallHand, folder, "hand16.png")
+        && saveIco({hand, smallHand}, folder, "hand.ico");
+    return written ? 0 : 1;
+}

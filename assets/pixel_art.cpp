@@ -1,0 +1,156 @@
+#include "pixel_art.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+// The classic 16-colour display palette; every colour of the icons is one of these.
+constexpr QRgb kBlack = 0xFF000000;
+constexpr QRgb kNavy = 0xFF000080;
+constexpr QRgb kTeal = 0xFF008080;
+constexpr QRgb kGrey = 0xFF808080;
+constexpr QRgb kSilver = 0xFFC0C0C0;
+constexpr QRgb kCyan = 0xFF00FFFF;
+constexpr QRgb kYellow = 0xFFFFFF00;
+constexpr QRgb kWhite = 0xFFFFFFFF;
+constexpr QRgb kTransparent = 0x00000000;
+
+int paletteIndex(char letter, const QList<PaletteKey> &keys)
+{
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        if (keys[i].first == letter)
+            return int(i);
+    }
+    throw std::runtime_error(std::string("pixel grid uses an unknown letter: ") + letter);
+}
+
+} // namespace
+
+QImage imageFromGrid(const QList<std::string_view> &rows, const QList<PaletteKey> &keys)
+{
+    if (rows.isEmpty() || keys.size() > 16)
+        throw std::runtime_error("pixel grid needs rows and at most 16 colours");
+    const int width = int(rows.front().size());
+    QImage image(width, int(rows.size()), QImage::Format_Indexed8);
+    QList<QRgb> colourTable;
+    for (const PaletteKey &key : keys)
+        colourTable.append(key.second);
+    image.setColorTable(colourTable);
+    for (int y = 0; y < image.height(); ++y) {
+        const std::string_view row = rows[y];
+        if (int(row.size()) != width)
+            throw std::runtime_error("pixel grid row " + std::to_string(y) + " has the wrong width");
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, uint(paletteIndex(row[x], keys)));
+    }
+    return image;
+}
+
+// Seen from above, nose up: a low-wing single with navy roundels and a
+// teal canopy, on opaque light grey: the icon has no transparent pixel.
+QImage windowIcon()
+{
+    static const QList<std::string_view> rows = {
+        "................................",
+        "...............KK...............",
+        ".........KKKKKKWWKKKKKK.........",
+        "..............KCCK..............",
+        ".............KCCCTK.............",
+        ".............KCCCTK.............",
+        ".............KCCCTK.............",
+        ".............KCCCTK.............",
+        "..KKKKKKKKKKKKCCCTKKKKKKKKKKKK..",
+        ".KYYYYYYYYYYYKCCCTKYYYYYYYYYYYK.",
+        ".KYYYYYNNYYYYKCTTCKYYYYNNYYYYYK.",
+        ".KYYYYNNNNYYYKCTTCKYYYNNNNYYYYK.",
+        ".KYYYYNNNNYYYKCCCTKYYYNNNNYYYYK.",
+        ".KYYYYYNNYYYYKCCCTKYYYYNNYYYYYK.",
+        ".KYYYYYYYYYYYKCCCTKYYYYYYYYYYYK.",
+        "..KKKKKKKKKKKKCCCTKKKKKKKKKKKK..",
+        ".............KCCCTK.............",
+        ".............KCCCTK.............",
+        ".............KCCCTK.............",
+        "..............KCTK..............",
+        "..............KCTK..............",
+        "..............KCTK..............",
+        "..............KCTK..............",
+        ".........KKKKKKCTKKKKKK.........",
+        "........KYYYYYKCTKYYYYYK........",
+        "........KYYYYYKCTKYYYYYK........",
+        ".........KKKKKKCTKKKKKK.........",
+        "..............KCTK..............",
+        "..............KKKK..............",
+        "................................",
+        "................................",
+        "................................",
+    };
+    return imageFromGrid(rows, {{'.', kSilver}, {'K', kBlack}, {'N', kNavy}, {'T', kTeal},
+                                {'C', kCyan}, {'Y', kYellow}, {'W', kWhite}});
+}
+
+// A white hand pointing right out of a striped cuff; outlined in black so
+// it reads on a pale window.
+QImage pointingHand32()
+{
+    static const QList<std::string_view> rows = {
+        "................................",
+        "................................",
+        "................................",
+        "................................",
+        "................................",
+        "................................",
+        "................................",
+        "KKKKKKKKK.......................",
+        "KKKCCKCCK..KKKKKKKKKKKKKKKKK....",
+        "KKKCCKCCK.KWWWWWWWWWWWWWWWWWK...",
+        "KKKCCKCCKKWWWWWWWWWWWWWWWWWWWK..",
+        "KKKCCKCCKWWWWWWWWWWWWWWWWWWWWK..",
+        "KKKCCKCCKWWWWWWWGGGGGGGGGGGGK...",
+        "KKKCCKCCKWWWWWWWKKKKKKKKKKKK....",
+        "KKKCCKCCKWWWWWWWWWWWWK..........",
+        "KKKCCKCCKWWWWWWWWWWWWWK.........",
+        "KKKCCKCCKWWWWWWWWGGGGK..........",
+        "KKKCCKCCKWWWWWWKKKKKKK..........",
+        "KKKCCKCCKWWWWWWWWWWWK...........",
+        "KKKCCKCCKWWWWWWWWWWWWK..........",
+        "KKKCCKCCKWWWWWWWWGGGK...........",
+        "KKKCCKCCKWWWWWWKKKKKK...........",
+        "KKKCCKCCKWWWWWWWWWWK............",
+        "KKKCCKCCKKWWWWWWWGGK............",
+        "KKKCCKCCK.KKKKKKKKK.............",
+        "KKKKKKKKK.......................",
+        "................................",
+        "................................",
+        "................................",
+        "................................",
+        "................................",
+        "................................",
+    };
+    return imageFromGrid(rows, {{'.', kTransparent}, {'K', kBlack}, {'C', kCyan},
+                                {'G', kGrey}, {'W', kWhite}});
+}
+
+QImage pointingHand16()
+{
+    static const QList<std::string_view> rows = {
+        "................",
+        "................",
+        "................",
+        "KKKKK...........",
+        "KKCCK.KKKKKKKKK.",
+        "KKCCKKWWWWWWWWWK",
+        "KKCCKWWWWWWWWWWK",
+        "KKCCKWWWWKKKKKK.",
+        "KKCCKWWWWWWWK...",
+        "KKCCKWWWWKKK....",
+        "KKCCKWWWWWWK....",
+        "KKCCKWWWWKK.....",
+        "KKCCKKWWWWK.....",
+        "KKKKK.KKKK......",
+        "................",
+        "................",
+    };
+    return imageFromGrid(rows, {{'.', kTransparent}, {'K', kBlack}, {'C', kCyan},
+                                {'G', kGrey}, {'W', kWhite}});
+}
