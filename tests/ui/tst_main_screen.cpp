@@ -1,0 +1,130 @@
+// Start-up and the main screen.
+
+#include <QAction>
+#include <QLabel>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QScreen>
+
+#include "ui/program.h"
+#include "ui/ways_back.h"
+#include "ui/windows.h"
+#include "widget_fixture.h"
+
+using namespace vantrel::ui;
+using vantrel::test::findWindow;
+
+class MainScreenTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void startUpShowsOnlyTheCentredMainScreen();
+    void menusAndFocusAsLaidOut();
+    void choiceStaysSelectedUntilReArmed();
+    void endings_data();
+    void endings();
+    void printWithoutPrinterChangesNothing();
+
+private:
+    std::unique_ptr<Program> m_program;
+    std::unique_ptr<vantrel::test::ModalScript> m_script;
+    Window* m_main = nullptr;
+};
+
+void MainScreenTest::init()
+{
+    m_script = std::make_unique<vantrel::test::ModalScript>();
+    m_program = std::make_unique<Program>();
+    m_program->start();
+    m_main = findWindow("Form1");
+    QVERIFY(m_main);
+}
+
+void MainScreenTest::cleanup()
+{
+    const QStringList problems = m_script->problems();
+    m_program.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+}
+
+void MainScreenTest::startUpShowsOnlyTheCentredMainScreen()
+{
+    QVERIFY(m_main->isVisible());
+    QCOMPARE(m_main->windowTitle(), QString(28, u' ') + "Vantrel Your Aircraft V 1.2");
+    QCOMPARE(m_main->inside()->size(), QSize(551, 421));
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QVERIFY(qAbs(m_main->frameGeometry().center().x() - screen.center().x()) <= 1);
+    QVERIFY(qAbs(m_main->frameGeometry().center().y() - screen.center().y()) <= 1);
+    QVERIFY(m_main->marker("Option4")->isChecked());
+    QVERIFY(m_main->marker("Option4")->isHidden());
+    for (const char* name : {"Option1", "Optadjust", "Option2", "Option3"}) {
+        QVERIFY(!m_main->marker(name)->isChecked());
+        QVERIFY(m_main->marker(name)->text().isEmpty());
+    }
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName().startsWith("Form") && widget != m_main)
+            QFAIL(qPrintable("also loaded: " + widget->objectName()));
+    }
+}
+
+void MainScreenTest::menusAndFocusAsLaidOut()
+{
+    const QStringList captions{"&File", "&Print", "E&xit", "&Help", "&Limitations"};
+    const QStringList names{"mnuFile", "mnuFilePrint", "mnuFileExit", "mnuFilehelp", "mnuLimitations"};
+    for (qsizetype i = 0; i < names.size(); ++i)
+        QCOMPARE(m_main->menuEntry(names[i].toStdString())->text(), captions[i]);
+    QVERIFY(!m_main->menuEntry("mnuFilehelp")->menu()); // acts at once, no sub-entries
+    QCOMPARE(vantrel::test::tabOrder(m_main), (QStringList{"Option1", "Option2", "Command1", "Option3", "Optadjust"}));
+    QVERIFY(m_main->marker("Option4")->isChecked()); // moving the focus selects nothing
+}
+
+void MainScreenTest::choiceStaysSelectedUntilReArmed()
+{
+    vantrel::test::click(m_main->marker("Option2"));
+    QVERIFY(m_main->marker("Option2")->isChecked());
+    m_main->menuEntry("mnuLimitations")->trigger(); // menus select no marker
+    QVERIFY(m_main->marker("Option2")->isChecked());
+    reArmMainScreen(m_program->windows());
+    QVERIFY(m_main->marker("Option4")->isChecked());
+    QVERIFY(!m_main->marker("Option2")->isChecked());
+    QVERIFY(m_main->isVisible());
+}
+
+void MainScreenTest::endings_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Quit Program") << "Command1";
+    QTest::newRow("File, Exit") << "mnuFileExit";
+    QTest::newRow("close box") << "close box";
+}
+
+void MainScreenTest::endings()
+{
+    QFETCH(QString, how);
+    if (how == "Command1")
+        vantrel::test::click(m_main->button("Command1"));
+    else if (how == "mnuFileExit")
+        m_main->menuEntry("mnuFileExit")->trigger();
+    else
+        m_main->close();
+    QVERIFY(m_program->windows().ended());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!findWindow("Form1"));
+}
+
+void MainScreenTest::printWithoutPrinterChangesNothing()
+{
+    vantrel::test::click(m_main->marker("Option2"));
+    m_script->expectMessage();
+    m_main->menuEntry("mnuFilePrint")->trigger();
+    QCOMPARE(m_script->seen().size(), 1);
+    QVERIFY(m_script->seen().first().informationIcon);
+    QVERIFY(m_main->marker("Option2")->isChecked());
+    QVERIFY(m_main->isVisible());
+}
+
+VANTREL_UI_TEST_MAIN(MainScreenTest)
+#include "tst_main_screen.moc"

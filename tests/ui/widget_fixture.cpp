@@ -1,0 +1,193 @@
+#include "widget_fixture.h"
+
+#include <QDir>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
+
+#include "ui/window.h"
+
+namespace vantrel::test {
+
+namespace {
+
+QtMessageHandler g_defaultHandler = nullptr;
+
+// The offscreen platform cannot raise windows or pass on size hints, and says so every time.
+void quietOffscreenNotes(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    g_defaultHandler(type, context, message);
+}
+
+} // namespace
+
+void prepareHeadlessEnvironment()
+{
+    g_defaultHandler = qInstallMessageHandler(quietOffscreenNotes);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Widget tests never reach a real print server.
+    qputenv("CUPS_SERVER", "/nonexistent/vantrel-test-cups.sock");
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        const QString runtime = QDir::tempPath() + QStringLiteral("/vantrel-test-runtime");
+        QDir().mkpath(runtime);
+        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", runtime.toUtf8());
+    }
+}
+
+ModalScript::ModalScript()
+{
+    m_timer.setInterval(5);
+    connect(&m_timer, &QTimer::timeout, this, &ModalScript::poll);
+    m_timer.start();
+}
+
+void ModalScript::expectMessage(Answer answer)
+{
+    m_expected.push_back({false, {}, answer});
+}
+
+void ModalScript::expectInput(const QString& typed, Answer answer)
+{
+    m_expected.push_back({true, typed, answer});
+}
+
+QStringList ModalScript::problems() const
+{
+    QStringList all = m_unexpected;
+    if (!m_expected.empty())
+        all << QStringLiteral("%1 expected box(es) never appeared").arg(m_expected.size());
+    return all;
+}
+
+void ModalScript::reset()
+{
+    m_expected.clear();
+    m_seen.clear();
+    m_unexpected.clear();
+}
+
+void ModalScript::poll()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible())
+        return;
+    auto* message = qobject_cast<QMessageBox*>(modal);
+    auto* input = qobject_cast<QInputDialog*>(modal);
+    SeenBox box{input != nullptr, modal->windowTitle(), {}, false};
+    if (message) {
+        box.text = message->text();
+        box.informationIcon = message->icon() == QMessageBox::Information;
+    } else if (input) {
+        box.text = input->labelText();
+    }
+    const bool matches = !m_expected.empty() && m_expected.front().isInput == box.isInput && (message || input);
+    if (!matches) {
+        m_unexpected << QStringLiteral("unexpected modal box \"%1\": %2").arg(box.title, box.text);
+        modal->close();
+        return;
+    }
+    const Expectation expected = m_expected.front();
+    m_expected.pop_front();
+    m_seen << box;
+    if (expected.answer == Answer::CloseBox) {
+        modal->close();
+    } else if (message) {
+        message->button(QMessageBox::Ok)->click();
+    } else if (expected.answer == Answer::Ok) {
+        input->setTextValue(expected.typed);
+        input->accept();
+    } else {
+        input->reject();
+    }
+}
+
+ui::Window* findWindow(std::string_view name)
+{
+    const QString wanted = QString::fromUtf8(name.data(), qsizetype(name.size()));
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == wanted)
+            return qobject_cast<ui::Window*>(widget);
+    }
+    return nullptr;
+}
+
+QStringList tabOrder(ui::Window* window)
+{
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    QStringList names;
+    QWidget* first = QApplication::focusWidget();
+    if (!first)
+        return names;
+    QWidget* current = first;
+    do {
+        names << current->objectName();
+        QTest::keyClick(current, Qt::Key_Tab);
+        current = QApplication::focusWidget();
+    } while (current && current != first && names.size() < 100);
+    return names;
+}
+
+void click(QAbstractButton* button)
+{
+    QVERIFY(button);
+    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+}
+
+namespace {
+
+QRect partOf(QScrollBar* bar, QStyle::SubControl part)
+{
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.subControls = QStyle::SC_All;
+    option.orientation = bar->orientation();
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    option.upsideDown = bar->invertedAppearance();
+    option.state |= QStyle::State_Horizontal;
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
+}
+
+} // namespace
+
+void clickArrow(QScrollBar* bar, Arrow arrow)
+{
+    const QRect button = partOf(bar, arrow == Arrow::Right ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSubLine);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, button.center());
+}
+
+void clickTrack(QScrollBar* bar, Track side)
+{
+    const QRect thumb = partOf(bar, QStyle::SC_ScrollBarSlider);
+    const QRect groove = partOf(bar, QStyle::SC_ScrollBarGroove);
+    const int x = side == Track::LeftOfThumb ? (groove.left() + thumb.left()) / 2 : (thumb.right() + groove.right()) / 2;
+    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(x, bar->height() / 2));
+}
+
+int dragThumb(QScrollBar* bar, double fraction)
+{
+    const QRect thumb = partOf(bar, QStyle::SC_ScrollBarSlider);
+    const QRect groove = partOf(bar, QStyle::SC_ScrollBarGroove);
+    const QPoint start = thumb.center();
+    const QPoint end(groove.left() + int(fraction * groove.width()), start.y());
+    QTest::mousePress(bar, Qt::LeftButton, {}, start);
+    QMouseEvent move(QEvent::MouseMove, QPointF(end), bar->mapToGlobal(QPointF(end)), Qt::LeftButton, Qt::LeftButton, {});
+    QApplication::sendEvent(bar, &move);
+    const int whileDragging = bar->value();
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, end);
+    return whileDragging;
+}
+
+} // namespace vantrel::test

@@ -1,0 +1,91 @@
+#pragma once
+
+// The one fixture for widget tests: an offscreen display, no printer, and a
+// script of answers for the modal boxes a test expects. A box that nobody
+// expected is recorded as a failure and closed, so it never hangs a test.
+
+#include <QApplication>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <QtTest>
+
+#include <deque>
+#include <string_view>
+
+class QAbstractButton;
+class QRadioButton;
+class QScrollBar;
+
+namespace vantrel::ui {
+class Window;
+}
+
+namespace vantrel::test {
+
+// Call before the QApplication exists.
+void prepareHeadlessEnvironment();
+
+enum class Answer { Ok, Cancel, CloseBox };
+
+// What a modal box showed when the script answered it.
+struct SeenBox {
+    bool isInput = false;
+    QString title;
+    QString text;
+    bool informationIcon = false;
+};
+
+class ModalScript : public QObject {
+    Q_OBJECT
+public:
+    ModalScript();
+
+    void expectMessage(Answer answer = Answer::Ok);
+    void expectInput(const QString& typed, Answer answer = Answer::Ok);
+
+    const QList<SeenBox>& seen() const { return m_seen; }
+    QStringList problems() const;   // unexpected boxes and expectations never met
+    void reset();
+
+private:
+    struct Expectation {
+        bool isInput;
+        QString typed;
+        Answer answer;
+    };
+    void poll();
+
+    QTimer m_timer;
+    std::deque<Expectation> m_expected;
+    QList<SeenBox> m_seen;
+    QStringList m_unexpected;
+};
+
+// The window with this name among the top-level widgets, or nullptr.
+ui::Window* findWindow(std::string_view name);
+
+enum class Arrow { Left, Right };
+enum class Track { LeftOfThumb, RightOfThumb };
+
+// The names of the controls the Tab key visits, starting from the one with the focus.
+QStringList tabOrder(ui::Window* window);
+
+void click(QAbstractButton* button);
+void clickArrow(QScrollBar* bar, Arrow arrow);
+void clickTrack(QScrollBar* bar, Track side);
+// Drags the thumb to the given fraction of the track; returns the value seen
+// while still dragging, before the release.
+int dragThumb(QScrollBar* bar, double fraction);
+
+} // namespace vantrel::test
+
+#define VANTREL_UI_TEST_MAIN(TestClass)                  \
+    int main(int argc, char* argv[])                     \
+    {                                                    \
+        vantrel::test::prepareHeadlessEnvironment();     \
+        QApplication application(argc, argv);            \
+        TestClass test;                                  \
+        return QTest::qExec(&test, argc, argv);          \
+    }

@@ -1,0 +1,109 @@
+#pragma once
+
+// The control kinds of the window model that Qt does not offer as they are.
+
+#include <QLabel>
+#include <QLineF>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QWidget>
+
+#include <vector>
+
+#include "ui/window_spec.h"
+
+namespace vantrel::ui {
+
+// A label as the windows use it: plain text from the top, broken at blanks,
+// an optional single black border with no extra indent, and optionally a
+// size that follows its text with the left edge fixed.
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    Label(bool bordered, bool sizeFollowsText, QWidget* parent);
+
+    void setText(const QString& text);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool m_bordered;
+    bool m_sizeFollowsText;
+};
+
+// A horizontal scroll bar whose left end is always its first limit, even
+// where that is the larger one. Its value is reported once a click is done
+// or a dragged thumb is let go, never while dragging.
+class ScrollBar : public QScrollBar {
+    Q_OBJECT
+public:
+    ScrollBar(int leftEnd, int rightEnd, int largeStep, int start, QWidget* parent);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+
+private:
+    void mirrorMouseAction(int action);
+
+    bool m_byMouse = false;
+};
+
+// An option button drawn as a circle that fits its box, so that a marker
+// only as wide as its circle still shows one.
+class ChoiceMarker : public QRadioButton {
+    Q_OBJECT
+public:
+    explicit ChoiceMarker(QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool hitButton(const QPoint& pos) const override;
+};
+
+// A command button whose caption wraps at blanks inside the button, while
+// text() keeps the caption as written.
+class CaptionButton : public QPushButton {
+    Q_OBJECT
+public:
+    CaptionButton(const QString& caption, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// A drawn line, optionally with an arrow head at its end. Lines take no input.
+class LineItem : public QWidget {
+    Q_OBJECT
+public:
+    LineItem(QLineF line, QColor colour, int penWidth, QLineF headLeft, QLineF headRight, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::vector<QLineF> m_strokes; // in the widget's own coordinates
+    QColor m_colour;
+    int m_penWidth;
+};
+
+// A rectangle, oval or circle inside its box. Shapes take no input.
+class ShapeItem : public QWidget {
+    Q_OBJECT
+public:
+    ShapeItem(ShapeKind kind, QColor border, int borderWidth, Fill fill, QColor fillColour, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    ShapeKind m_kind;
+    QColor m_border;
+    int m_borderWidth;
+    Fill m_fill;
+    QColor m_fillColour;
+};
+
+} // namespace vantrel::ui

@@ -1,0 +1,367 @@
+#include "ui/window.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QFile>
+#include <QResizeEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include <cmath>
+
+#include "core/numeric_text.h"
+#include "ui/controls.h"
+
+namespace vantrel::ui {
+
+namespace {
+
+QString fromView(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+int pixels(double twips)
+{
+    return int(std::lround(twips / kTwipsPerPixel));
+}
+
+void fillBackground(QWidget* widget, QColor colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void setTextColour(QWidget* widget, QPalette::ColorRole role, QColor colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(role, colour);
+    widget->setPalette(palette);
+}
+
+Qt::Alignment toQt(Align align)
+{
+    switch (align) {
+    case Align::Centre: return Qt::AlignHCenter;
+    case Align::Right: return Qt::AlignRight;
+    case Align::Left: break;
+    }
+    return Qt::AlignLeft;
+}
+
+QLineF headStroke(QLineF shaft, double back, double spread, int side)
+{
+    const QPointF along = (shaft.p1() - shaft.p2()) / shaft.length();
+    const QPointF across(-along.y() * side, along.x() * side);
+    return QLineF(shaft.p2() + along * back + across * spread, shaft.p2());
+}
+
+} // namespace
+
+QRect toPixels(TwipRect rect, double verticalUnit)
+{
+    return QRect(pixels(rect.left), pixels(rect.top * verticalUnit), pixels(rect.width), pixels(rect.height * verticalUnit));
+}
+
+QPointF toPixels(TwipPoint point, double verticalUnit)
+{
+    return QPointF(std::round(point.x / kTwipsPerPixel), std::round(point.y * verticalUnit / kTwipsPerPixel));
+}
+
+QColor toQColor(Colour colour)
+{
+    return QColor(colour.red(), colour.green(), colour.blue());
+}
+
+QFont toQFont(Font font)
+{
+    // The layouts were made with "MS Sans Serif" (substituted at start-up);
+    // its 7.8 points are the 8-point interface size rounded to whole pixels.
+    QFont result(QStringLiteral("MS Sans Serif"));
+    result.setPointSizeF(font.points == 7.8 ? 8.0 : font.points);
+    result.setBold(font.bold);
+    return result;
+}
+
+Window::Window(const WindowSpec& spec) : m_spec(spec), m_inside(new QWidget(this))
+{
+    setWindowFlag(Qt::Window);
+    setObjectName(fromView(spec.name));
+    setWindowTitle(QString(spec.titleIndent, u' ') + fromView(spec.title));
+    if (spec.hasBack)
+        fillBackground(m_inside, toQColor(spec.backColour));
+    buildMenu();
+    buildControls();
+    connectEchoes();
+    setTabOrder();
+    const int menuHeight = m_menuBar ? m_menuBar->sizeHint().height() : 0;
+    resize(pixels(spec.inside.width), pixels(spec.inside.height) + menuHeight);
+    // A hidden window gets its resize event only when shown; place the parts now.
+    placeMenuAndInside();
+}
+
+void Window::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    placeMenuAndInside();
+}
+
+void Window::placeMenuAndInside()
+{
+    const int menuHeight = m_menuBar ? m_menuBar->heightForWidth(width()) : 0;
+    if (m_menuBar)
+        m_menuBar->setGeometry(0, 0, width(), menuHeight);
+    m_inside->setGeometry(0, menuHeight, width(), height() - menuHeight);
+}
+
+void Window::buildMenu()
+{
+    if (m_spec.menu.empty())
+        return;
+    m_menuBar = new QMenuBar(this);
+    QMenuBar* bar = m_menuBar;
+    bar->setNativeMenuBar(false); // the inside area starts below a menu bar of our own
+    std::unordered_map<std::string_view, QMenu*> menus;
+    for (const MenuEntry& entry : m_spec.menu) {
+        QAction* action = nullptr;
+        if (!entry.parent.empty()) {
+            action = menus.at(entry.parent)->addAction(fromView(entry.caption));
+        } else if (std::ranges::any_of(m_spec.menu, [&](const MenuEntry& e) { return e.parent == entry.name; })) {
+            QMenu* menu = bar->addMenu(fromView(entry.caption));
+            menu->setObjectName(fromView(entry.name));
+            menus[entry.name] = menu;
+            action = menu->menuAction();
+        } else {
+            action = bar->addAction(fromView(entry.caption));
+        }
+        action->setObjectName(fromView(entry.name));
+        m_menuEntries[entry.name] = action;
+    }
+}
+
+void Window::buildControls()
+{
+    // Listed front to back; Qt stacks later siblings on top, so build from the back.
+    for (auto it = m_spec.controls.rbegin(); it != m_spec.controls.rend(); ++it) {
+        QWidget* widget = buildControl(*it);
+        if (!it->name.empty()) {
+            widget->setObjectName(fromView(it->name));
+            m_controls[it->name] = widget;
+        }
+    }
+}
+
+QWidget* Window::buildControl(const Control& c)
+{
+    const double unit = m_spec.verticalUnit;
+    QWidget* widget = nullptr;
+    switch (c.kind) {
+    case Kind::Label: {
+        auto* label = new Label(c.hasBorder, c.sizeFollowsText, m_inside);
+        label->setAlignment(toQt(c.alignment) | Qt::AlignTop);
+        label->move(toPixels(c.rect, unit).topLeft());
+        if (!c.sizeFollowsText)
+            label->resize(toPixels(c.rect, unit).size());
+        widget = label;
+        break;
+    }
+    case Kind::ScrollBar:
+        widget = new ScrollBar(c.minimum, c.maximum, c.large, c.start, m_inside);
+        break;
+    case Kind::Marker: {
+        auto* marker = new ChoiceMarker(m_inside);
+        marker->setText(fromView(c.text));
+        marker->setChecked(c.isSelected);
+        widget = marker;
+        break;
+    }
+    case Kind::Button:
+        widget = new CaptionButton(fromView(c.text), m_inside);
+        break;
+    case Kind::TextBox: {
+        auto* box = new QPlainTextEdit(m_inside);
+        QFile file(fromView(c.text));
+        if (file.open(QIODevice::ReadOnly))
+            box->setPlainText(QString::fromUtf8(file.readAll()));
+        box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        box->setVerticalScrollBarPolicy(c.verticalScrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        if (!c.hasBorder)
+            box->setFrameShape(QFrame::NoFrame);
+        if (c.hasBack) {
+            QPalette palette = box->palette();
+            palette.setColor(QPalette::Base, toQColor(c.backColour));
+            box->setPalette(palette);
+        }
+        if (c.hasFore)
+            setTextColour(box, QPalette::Text, toQColor(c.foreColour));
+        widget = box;
+        break;
+    }
+    case Kind::Line: {
+        const QLineF shaft(toPixels(c.from, unit), toPixels(c.to, unit));
+        QLineF left, right;
+        if (c.headBack > 0) {
+            const double back = c.headBack / kTwipsPerPixel;
+            const double spread = c.headSpread * unit / kTwipsPerPixel;
+            left = headStroke(shaft, back, spread, 1);
+            right = headStroke(shaft, back, spread, -1);
+        }
+        const QColor colour = c.hasFore ? toQColor(c.foreColour) : QColor(Qt::black);
+        return new LineItem(shaft, colour, c.penWidth, left, right, m_inside);
+    }
+    case Kind::Shape: {
+        const QColor border = c.hasFore ? toQColor(c.foreColour) : QColor(Qt::black);
+        widget = new ShapeItem(c.shapeKind, border, c.penWidth, c.fillStyle, toQColor(c.fillColour), m_inside);
+        break;
+    }
+    case Kind::Image: {
+        auto* image = new QLabel(m_inside);
+        const QPixmap picture(fromView(c.text));
+        image->setPixmap(picture);
+        image->setScaledContents(c.stretched);
+        image->setAttribute(Qt::WA_TransparentForMouseEvents);
+        image->setGeometry(c.stretched ? toPixels(c.rect, unit) : QRect(toPixels(c.rect, unit).topLeft(), picture.size()));
+        return image;
+    }
+    }
+    if (c.kind != Kind::Label)
+        widget->setGeometry(toPixels(c.rect, unit));
+    if (c.fontSpec.points > 0)
+        widget->setFont(toQFont(c.fontSpec));
+    if (c.kind == Kind::Label) {
+        if (c.hasBack && !c.transparent)
+            fillBackground(widget, toQColor(c.backColour));
+        if (c.hasFore)
+            setTextColour(widget, QPalette::WindowText, toQColor(c.foreColour));
+        static_cast<Label*>(widget)->setText(fromView(c.text));
+    } else if (c.kind == Kind::Marker && c.hasBack) {
+        fillBackground(widget, toQColor(c.backColour));
+    }
+    if (c.isHidden)
+        widget->hide();
+    return widget;
+}
+
+void Window::connectEchoes()
+{
+    for (const Control& c : m_spec.controls) {
+        if (c.kind != Kind::ScrollBar || c.echoTarget.empty())
+            continue;
+        connect(bar(c.name), &QAbstractSlider::valueChanged, this, [this, target = c.echoTarget](int value) {
+            setText(target, QString::fromStdString(core::IntegerToText(std::int16_t(value))));
+        });
+    }
+}
+
+void Window::setTabOrder()
+{
+    for (auto& [name, widget] : m_controls) {
+        if (widget->focusPolicy() != Qt::NoFocus)
+            widget->setFocusPolicy(Qt::NoFocus);
+    }
+    QWidget* previous = nullptr;
+    for (std::string_view name : m_spec.tabOrder) {
+        QWidget* widget = control(name);
+        widget->setFocusPolicy(qobject_cast<QScrollBar*>(widget) ? Qt::TabFocus : Qt::StrongFocus);
+        if (previous)
+            QWidget::setTabOrder(previous, widget);
+        else
+            widget->setFocus();
+        previous = widget;
+    }
+}
+
+bool Window::focusNextPrevChild(bool next)
+{
+    // Qt's Tab skips the other option buttons of a group; the windows' focus
+    // orders visit every marker, so Tab walks the window's own order.
+    const auto& order = m_spec.tabOrder;
+    const auto current = std::ranges::find_if(order, [this](std::string_view name) { return control(name) == focusWidget(); });
+    if (current == order.end())
+        return QWidget::focusNextPrevChild(next);
+    const auto count = std::ssize(order);
+    auto index = current - order.begin();
+    for (qsizetype step = 0; step < count; ++step) {
+        index = (index + (next ? 1 : count - 1)) % count;
+        QWidget* candidate = control(order[index]);
+        if (candidate->isVisible() && candidate->isEnabled()) {
+            candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return true;
+}
+
+QWidget* Window::control(std::string_view name) const
+{
+    const auto found = m_controls.find(name);
+    return found == m_controls.end() ? nullptr : found->second;
+}
+
+QLabel* Window::label(std::string_view name) const { return qobject_cast<QLabel*>(control(name)); }
+QScrollBar* Window::bar(std::string_view name) const { return qobject_cast<QScrollBar*>(control(name)); }
+QRadioButton* Window::marker(std::string_view name) const { return qobject_cast<QRadioButton*>(control(name)); }
+QAbstractButton* Window::button(std::string_view name) const { return qobject_cast<QAbstractButton*>(control(name)); }
+QPlainTextEdit* Window::textBox(std::string_view name) const { return qobject_cast<QPlainTextEdit*>(control(name)); }
+
+QAction* Window::menuEntry(std::string_view name) const
+{
+    const auto found = m_menuEntries.find(name);
+    return found == m_menuEntries.end() ? nullptr : found->second;
+}
+
+QString Window::text(std::string_view labelName) const
+{
+    return label(labelName)->text();
+}
+
+void Window::setText(std::string_view labelName, const QString& text)
+{
+    static_cast<Label*>(label(labelName))->setText(text);
+}
+
+void Window::select(std::string_view markerName)
+{
+    marker(markerName)->setChecked(true);
+}
+
+void Window::onClick(std::string_view name, std::function<void()> handler)
+{
+    if (QAction* entry = menuEntry(name))
+        connect(entry, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
+    else
+        connect(button(name), &QAbstractButton::clicked, this, [handler = std::move(handler)] { handler(); });
+}
+
+void Window::onSelect(std::string_view markerName, std::function<void()> handler)
+{
+    // toggled(true) fires on a real change of selection only, so clicking
+    // the marker that is already selected runs nothing.
+    connect(marker(markerName), &QAbstractButton::toggled, this, [handler = std::move(handler)](bool on) {
+        if (on)
+            handler();
+    });
+}
+
+void Window::onCloseBox(std::function<void()> handler)
+{
+    m_closeBox = std::move(handler);
+}
+
+void Window::closeEvent(QCloseEvent* event)
+{
+    if (!m_closeBox) {
+        QWidget::closeEvent(event);
+        return;
+    }
+    event->ignore();
+    m_closeBox();
+}
+
+} // namespace vantrel::ui

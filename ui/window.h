@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QWidget>
+#include <QString>
+
+#include <functional>
+#include <string_view>
+#include <unordered_map>
+
+#include "ui/window_spec.h"
+
+class QAbstractButton;
+class QAction;
+class QLabel;
+class QMenuBar;
+class QPlainTextEdit;
+class QRadioButton;
+class QScrollBar;
+
+namespace vantrel::ui {
+
+// Twips to logical pixels: 15 twips make one pixel.
+inline constexpr double kTwipsPerPixel = 15.0;
+QRect toPixels(TwipRect rect, double verticalUnit = 1.0);
+QPointF toPixels(TwipPoint point, double verticalUnit = 1.0);
+QColor toQColor(Colour colour);
+QFont toQFont(Font font);
+
+// One of the program's windows, built from its WindowSpec. The controls are
+// children of inside(), the window's client area below the menu bar, so a
+// control's geometry() is its place in logical pixels.
+class Window : public QWidget {
+    Q_OBJECT
+public:
+    explicit Window(const WindowSpec& spec);
+
+    std::string_view name() const { return m_spec.name; }
+    const WindowSpec& spec() const { return m_spec; }
+    QWidget* inside() const { return m_inside; }
+
+    QWidget* control(std::string_view name) const;
+    QLabel* label(std::string_view name) const;
+    QScrollBar* bar(std::string_view name) const;
+    QRadioButton* marker(std::string_view name) const;
+    QAbstractButton* button(std::string_view name) const;
+    QPlainTextEdit* textBox(std::string_view name) const;
+    QAction* menuEntry(std::string_view name) const;
+
+    QString text(std::string_view labelName) const;
+    void setText(std::string_view labelName, const QString& text);
+
+    // Selects a marker as a handler does: the others of the window clear,
+    // and its handler runs at once if it was not already selected.
+    void select(std::string_view markerName);
+
+    // Handlers: a click on a command button or a menu entry, the selection of a marker.
+    void onClick(std::string_view name, std::function<void()> handler);
+    void onSelect(std::string_view markerName, std::function<void()> handler);
+    // What the frame's close box does instead of closing the window.
+    void onCloseBox(std::function<void()> handler);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    void placeMenuAndInside();
+    void buildMenu();
+    void buildControls();
+    QWidget* buildControl(const Control& control);
+    void connectEchoes();
+    void setTabOrder();
+
+    const WindowSpec& m_spec;
+    QMenuBar* m_menuBar = nullptr;
+    QWidget* m_inside;
+    std::unordered_map<std::string_view, QWidget*> m_controls;
+    std::unordered_map<std::string_view, QAction*> m_menuEntries;
+    std::function<void()> m_closeBox;
+};
+
+} // namespace vantrel::ui

@@ -1,0 +1,132 @@
+#include "ui/windows.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
+
+#include <cmath>
+
+#include "ui/printing.h"
+#include "ui/ways_back.h"
+
+namespace vantrel::ui {
+
+int centredEdge(double screenTwips, double outerTwips)
+{
+    const long difference = std::lrint(screenTwips - outerTwips); // half to even
+    return int(difference / 2);
+}
+
+Windows::Windows(std::span<const ScreenDefinition> screens) : m_screens(screens) {}
+
+Windows::~Windows()
+{
+    for (auto& [name, window] : m_loaded)
+        delete window;
+}
+
+const ScreenDefinition* Windows::definition(std::string_view name) const
+{
+    for (const ScreenDefinition& screen : m_screens) {
+        if (screen.spec->name == name)
+            return &screen;
+    }
+    return nullptr;
+}
+
+bool Windows::has(std::string_view name) const
+{
+    return definition(name) != nullptr;
+}
+
+Window* Windows::find(std::string_view name) const
+{
+    const auto found = m_loaded.find(name);
+    return found == m_loaded.end() ? nullptr : found->second;
+}
+
+Window* Windows::load(std::string_view name)
+{
+    if (Window* loaded = find(name))
+        return loaded;
+    const ScreenDefinition* screen = definition(name);
+    if (!screen || m_ended)
+        return nullptr;
+    auto* window = new Window(*screen->spec);
+    m_loaded[screen->spec->name] = window;
+    for (const MenuEntry& entry : screen->spec->menu) {
+        if (entry.role == MenuRole::Print)
+            window->onClick(entry.name, [window] { printWindow(*window); });
+    }
+    bindWaysBack(*window, *this);
+    screen->bind(*window, *this);
+    centre(*window);
+    return window;
+}
+
+void Windows::show(std::string_view name)
+{
+    Window* window = load(name);
+    if (!window)
+        return;
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void Windows::unload(std::string_view name)
+{
+    const auto found = m_loaded.find(name);
+    if (found == m_loaded.end())
+        return;
+    Window* window = found->second;
+    m_loaded.erase(found);
+    window->hide();
+    // The window may be unloading itself from one of its own handlers, so
+    // it is destroyed once that handler has returned; until then it no
+    // longer answers to its name.
+    window->setObjectName(QString());
+    window->deleteLater();
+}
+
+void Windows::end()
+{
+    m_ended = true;
+    while (!m_loaded.empty())
+        unload(m_loaded.begin()->first);
+    QCoreApplication::quit();
+}
+
+QMargins Windows::frameMargins() const
+{
+    // A frame's size is known only once the window manager has framed a
+    // window; all of the program's windows wear the same frame.
+    for (const auto& [name, window] : m_loaded) {
+        if (window->isVisible()) {
+            const QRect outer = window->frameGeometry();
+            const QRect inner = window->geometry();
+            return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                            outer.bottom() - inner.bottom());
+        }
+    }
+    return {};
+}
+
+void Windows::centre(Window& window) const
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect area = screen->geometry();
+    // Creating the native window early lets a platform that knows its frame say so.
+    window.winId();
+    QMargins frame = window.windowHandle()->frameMargins();
+    if (frame.isNull())
+        frame = frameMargins();
+    const double outerWidth = (window.width() + frame.left() + frame.right()) * kTwipsPerPixel;
+    const double outerHeight = (window.height() + frame.top() + frame.bottom()) * kTwipsPerPixel;
+    const int left = centredEdge(area.width() * kTwipsPerPixel, outerWidth);
+    const int top = centredEdge(area.height() * kTwipsPerPixel, outerHeight);
+    window.move(area.x() + int(std::lround(left / kTwipsPerPixel)), area.y() + int(std::lround(top / kTwipsPerPixel)));
+}
+
+} // namespace vantrel::ui

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QMargins>
+#include <QObject>
+
+#include <span>
+#include <string_view>
+#include <unordered_map>
+
+#include "ui/window.h"
+
+namespace vantrel::ui {
+
+class Windows;
+
+// A window the program has: its layout and the function that connects its handlers.
+struct ScreenDefinition {
+    const WindowSpec* spec;
+    void (*bind)(Window& window, Windows& windows);
+};
+
+// The left (or top) edge in twips that centres a window of the given outer
+// size on a screen: the difference rounded half to even, then halved
+// towards zero, so a window wider than the screen gets a negative edge.
+int centredEdge(double screenTwips, double outerTwips);
+
+// The life cycle of the program's windows. A window exists as a widget only
+// while it is loaded; it is loaded on Show or when a handler reaches for it,
+// and its Load centres it.
+class Windows : public QObject {
+    Q_OBJECT
+public:
+    explicit Windows(std::span<const ScreenDefinition> screens);
+    ~Windows() override;
+
+    bool has(std::string_view name) const;
+    Window* find(std::string_view name) const;
+    // Loads the window hidden and centred if it is not loaded yet. Gives
+    // nullptr for a window the program does not have, or after End.
+    Window* load(std::string_view name);
+    void show(std::string_view name);
+    void unload(std::string_view name);
+    void end();
+    bool ended() const { return m_ended; }
+
+private:
+    const ScreenDefinition* definition(std::string_view name) const;
+    void centre(Window& window) const;
+    QMargins frameMargins() const;
+
+    std::span<const ScreenDefinition> m_screens;
+    std::unordered_map<std::string_view, Window*> m_loaded;
+    bool m_ended = false;
+};
+
+} // namespace vantrel::ui
