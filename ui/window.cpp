@@ -234,14 +234,18 @@ QWidget* Window::buildControl(const Control& c)
         widget->setGeometry(toPixels(c.rect, unit));
     if (c.fontSpec.points > 0)
         widget->setFont(toQFont(c.fontSpec));
-    if (c.kind == Kind::Label) {
-        if (c.hasBack && !c.transparent)
+    // A label or marker with no colour of its own shows the platform's dialog
+    // colour, unless it is transparent.
+    if ((c.kind == Kind::Label || c.kind == Kind::Marker) && !c.transparent) {
+        if (c.hasBack)
             fillBackground(widget, toQColor(c.backColour));
+        else
+            widget->setAutoFillBackground(true);
+    }
+    if (c.kind == Kind::Label) {
         if (c.hasFore)
             setTextColour(widget, QPalette::WindowText, toQColor(c.foreColour));
         static_cast<Label*>(widget)->setText(fromView(c.text));
-    } else if (c.kind == Kind::Marker && c.hasBack) {
-        fillBackground(widget, toQColor(c.backColour));
     }
     if (c.isHidden)
         widget->hide();
@@ -319,6 +323,12 @@ QAction* Window::menuEntry(std::string_view name) const
 QString Window::text(std::string_view labelName) const
 {
     return label(labelName)->text();
+}
+
+QString Window::initialText(std::string_view labelName) const
+{
+    const auto found = std::ranges::find(m_spec.controls, labelName, &Control::name);
+    return found == m_spec.controls.end() ? QString() : fromView(found->text);
 }
 
 void Window::setText(std::string_view labelName, const QString& text)

@@ -47,6 +47,8 @@ public:
     QAction* menuEntry(std::string_view name) const;
 
     QString text(std::string_view labelName) const;
+    // The text a label starts with when the window is loaded.
+    QString initialText(std::string_view labelName) const;
     void setText(std::string_view labelName, const QString& text);
 
     // Selects a marker as a handler does: the others of the window clear,
