@@ -12,7 +12,7 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps build run test test-default test-asan fuzz fuzz-short bench pictures
+.PHONY: all deps build run test test-default test-asan fuzz fuzz-short bench pictures screenshots
 
 all: build
 
@@ -65,6 +65,11 @@ pictures: deps
 	  -DVANTREL_BUILD_PICTURE_TOOL=ON -DVANTREL_BUILD_TESTS=OFF -DVANTREL_BUILD_UI=OFF
 	cmake --build build/pictures --target vantrel_paint_pictures -j $(JOBS)
 	QT_QPA_PLATFORM=offscreen build/pictures/assets/vantrel_paint_pictures assets
+
+# Pictures of every window, as a user reaches it, under a virtual display.
+screenshots: build
+	rm -rf screenshots
+	xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" build/default/tests/e2e/vantrel_screenshot_tour screenshots
 
 .PHONY: FORCE
 FORCE:
