@@ -1,0 +1,115 @@
+// Every window of the program against its own table: each control stands
+// on its twips, and each text fits the box it was laid out for.
+
+#include <QAbstractButton>
+#include <QLabel>
+
+#include "ui/program.h"
+#include "ui/screens/screens.h"
+#include "ui/windows.h"
+#include "widget_fixture.h"
+
+using namespace vantrel::ui;
+
+namespace {
+
+// Labels whose text the layout itself cuts off: they reach beyond the
+// window's edge, or are covered by a control in front of them.
+bool clippedByDesign(std::string_view window, std::string_view label)
+{
+    return window == "Form3" && label == "Label4";
+}
+
+QRect expectedGeometry(const Control& control, double verticalUnit, const QWidget* widget)
+{
+    const QRect place = toPixels(control.rect, verticalUnit);
+    const bool ownSize = control.sizeFollowsText || (control.kind == Kind::Image && !control.stretched);
+    return ownSize ? QRect(place.topLeft(), widget->size()) : place;
+}
+
+} // namespace
+
+class LayoutTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void windows_data();
+    void controlsStandOnTheirTwips();
+    void controlsStandOnTheirTwips_data() { windows_data(); }
+    void textsFitTheirBoxes();
+    void textsFitTheirBoxes_data() { windows_data(); }
+    void cleanup();
+
+private:
+    Window* load(const QString& name);
+
+    std::unique_ptr<Program> m_program;
+};
+
+void LayoutTest::windows_data()
+{
+    QTest::addColumn<QString>("window");
+    for (const ScreenDefinition& screen : screens::programScreens()) {
+        const QByteArray name(screen.spec->name.data(), qsizetype(screen.spec->name.size()));
+        QTest::newRow(name.constData()) << QString::fromLatin1(name);
+    }
+}
+
+Window* LayoutTest::load(const QString& name)
+{
+    m_program = std::make_unique<Program>();
+    return m_program->windows().load(name.toStdString());
+}
+
+void LayoutTest::cleanup()
+{
+    m_program.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void LayoutTest::controlsStandOnTheirTwips()
+{
+    QFETCH(QString, window);
+    Window* loaded = load(window);
+    QVERIFY(loaded);
+    const WindowSpec& spec = loaded->spec();
+    QCOMPARE(loaded->inside()->size(), toPixels(TwipRect{0, 0, spec.inside.width, spec.inside.height}).size());
+    for (const Control& control : spec.controls) {
+        if (control.name.empty() || control.kind == Kind::Line)
+            continue;
+        const QWidget* widget = loaded->control(control.name);
+        QVERIFY2(widget, control.name.data());
+        QCOMPARE(widget->parentWidget(), loaded->inside());
+        QVERIFY2(widget->geometry() == expectedGeometry(control, spec.verticalUnit, widget), control.name.data());
+    }
+}
+
+void LayoutTest::textsFitTheirBoxes()
+{
+    QFETCH(QString, window);
+    Window* loaded = load(window);
+    for (const Control& control : loaded->spec().controls) {
+        if (control.kind != Kind::Label && control.kind != Kind::Button)
+            continue;
+        if (control.sizeFollowsText || clippedByDesign(loaded->name(), control.name))
+            continue;
+        const QWidget* widget = loaded->control(control.name);
+        const QString text = control.kind == Kind::Label ? static_cast<const QLabel*>(widget)->text()
+                                                          : static_cast<const QAbstractButton*>(widget)->text();
+        const QFontMetrics metrics(widget->font());
+        const QRect box = widget->contentsRect();
+        const QString where = loaded->objectName() + '.' + widget->objectName();
+        // A box one line high shows its text on that one line.
+        if (box.height() < 2 * metrics.height() && control.kind == Kind::Label && !text.contains(u'\n')) {
+            QVERIFY2(metrics.horizontalAdvance(text.trimmed()) <= box.width(),
+                     qPrintable(where + " does not fit on one line: " + text));
+        }
+        // And every text, wrapped at blanks, fits the box it was given.
+        const QRect wrapped = metrics.boundingRect(QRect(0, 0, box.width(), 10000), Qt::TextWordWrap, text);
+        QVERIFY2(wrapped.height() <= box.height() && wrapped.width() <= box.width(),
+                 qPrintable(where + " is cut off: " + text));
+    }
+}
+
+VANTREL_UI_TEST_MAIN(LayoutTest)
+#include "tst_layout.moc"
