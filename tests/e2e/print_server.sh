@@ -1,0 +1,62 @@
+# Sourced by the end-to-end tests that print: starts a private CUPS server
+# with a cups-pdf queue as its default printer, and stops it on exit.
+# Needs root (cupsd and lpadmin), as on CI.
+
+E2E_CUPS_DIR=$(mktemp -d)
+E2E_CUPS_PID=
+
+stop_print_server() {
+    if [ -n "$E2E_CUPS_PID" ]; then
+        kill "$E2E_CUPS_PID" 2>/dev/null
+        wait "$E2E_CUPS_PID" 2>/dev/null || true
+    fi
+    E2E_CUPS_PID=
+    rm -rf "$E2E_CUPS_DIR" || true
+}
+
+start_print_server() {
+    if [ "$(id -u)" != 0 ]; then
+        echo "SKIP: printing end to end needs root to run its own print server"
+        exit 77
+    fi
+    # A server of our own on its own socket, so that a printer set up on
+    # this machine is neither used nor changed.
+    mkdir -p "$E2E_CUPS_DIR/etc/ppd" "$E2E_CUPS_DIR/spool/tmp" "$E2E_CUPS_DIR/cache" "$E2E_CUPS_DIR/log" "$E2E_CUPS_DIR/run"
+    # The filters run as the print system's own user: they must reach the spool.
+    chmod 755 "$E2E_CUPS_DIR" "$E2E_CUPS_DIR/spool"
+    chmod 1777 "$E2E_CUPS_DIR/spool/tmp"
+    cat > "$E2E_CUPS_DIR/etc/cups-files.conf" <<CONF
+ServerRoot $E2E_CUPS_DIR/etc
+RequestRoot $E2E_CUPS_DIR/spool
+TempDir $E2E_CUPS_DIR/spool/tmp
+CacheDir $E2E_CUPS_DIR/cache
+StateDir $E2E_CUPS_DIR/run
+AccessLog $E2E_CUPS_DIR/log/access_log
+ErrorLog $E2E_CUPS_DIR/log/error_log
+PageLog $E2E_CUPS_DIR/log/page_log
+ServerBin /usr/lib/cups
+DataDir /usr/share/cups
+FileDevice No
+CONF
+    cat > "$E2E_CUPS_DIR/etc/cupsd.conf" <<CONF
+Listen $E2E_CUPS_DIR/run/cups.sock
+WebInterface No
+Browsing No
+LogLevel warn
+<Location />
+  Order allow,deny
+  Allow all
+</Location>
+CONF
+    cp /etc/cups/cups-pdf.conf "$E2E_CUPS_DIR/etc/" 2>/dev/null || true
+    export CUPS_SERVER="$E2E_CUPS_DIR/run/cups.sock"
+    /usr/sbin/cupsd -f -c "$E2E_CUPS_DIR/etc/cupsd.conf" -s "$E2E_CUPS_DIR/etc/cups-files.conf" &
+    E2E_CUPS_PID=$!
+    for _ in $(seq 100); do
+        lpstat -r 2>/dev/null | grep -q "is running" && break
+        sleep 0.1
+    done
+    lpstat -r | grep -q "is running" || { echo "FAIL: the print server did not start"; exit 1; }
+    lpadmin -p VantrelPDF -E -v cups-pdf:/ -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd 2>/dev/null
+    lpadmin -d VantrelPDF
+}
