@@ -14,10 +14,12 @@ namespace {
 void setUpLook()
 {
     // The platform's default sans (DejaVu or Noto here) is too wide for the
-    // labels; Liberation Sans fits them all, in its 8-point interface size.
+    // labels. The windows were laid out with an 8-point interface font drawn
+    // 13 pixels high at 120 dots per inch, that is 7.8 points; Liberation Sans
+    // at that size fits the labels' boxes (the layout test checks every one).
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QFont interfaceFont(QStringLiteral("Liberation Sans"));
-    interfaceFont.setPointSizeF(8.0);
+    interfaceFont.setPointSizeF(7.8);
     QApplication::setFont(interfaceFont);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icon.png")));
     // Only End stops the program, whatever windows are closed or hidden.

@@ -32,7 +32,11 @@ start_desktop() {
 start_program() {
     export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
     chmod 700 "$XDG_RUNTIME_DIR"
-    "$@" &
+    # No session bus here: say so, rather than have one started that would
+    # outlive the test. The program's output goes to a file for the same reason.
+    export DBUS_SESSION_BUS_ADDRESS="unix:path=/nonexistent/vantrel-e2e-bus"
+    E2E_PROGRAM_LOG=$(mktemp)
+    QT_QPA_PLATFORM=xcb "$@" >"$E2E_PROGRAM_LOG" 2>&1 &
     E2E_PROGRAM_PID=$!
     E2E_MAIN_WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --pid "$E2E_PROGRAM_PID" --name "Vantrel Your Aircraft" | head -n 1)
     [ -n "$E2E_MAIN_WINDOW" ] || { echo "FAIL: the main screen did not appear"; exit 1; }
@@ -50,7 +54,14 @@ keys_to_main_screen() {
 # Waits until the program has ended by itself; fails after ten seconds.
 expect_program_end() {
     for _ in $(seq 100); do
-        kill -0 "$E2E_PROGRAM_PID" 2>/dev/null || { wait "$E2E_PROGRAM_PID"; E2E_PROGRAM_PID=; return 0; }
+        if ! kill -0 "$E2E_PROGRAM_PID" 2>/dev/null; then
+            status=0
+            wait "$E2E_PROGRAM_PID" || status=$?
+            E2E_PROGRAM_PID=
+            cat "$E2E_PROGRAM_LOG"
+            [ "$status" = 0 ] || { echo "FAIL: the program ended with status $status ($1)"; exit 1; }
+            return 0
+        fi
         sleep 0.1
     done
     echo "FAIL: the program did not end ($1)"
