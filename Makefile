@@ -58,6 +58,7 @@ fuzz-short: build/fuzz/fuzz/vantrel_fuzz
 bench: deps build/bench/build.ninja
 	cmake --build --preset bench -j $(JOBS)
 	build/bench/bench/vantrel_core_bench
+	bench/startup/run build/bench
 
 # Redraws the pictures in assets/ from their sources; the output is the same on every run.
 pictures: deps
