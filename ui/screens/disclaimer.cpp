@@ -1,0 +1,36 @@
+// Form11, the disclaimer: the gate to the C.G. range guide. Agreeing opens
+// the guide, disagreeing ends the program.
+
+#include "ui/screens/screens.h"
+
+namespace vantrel::ui::screens {
+
+namespace {
+
+constexpr Control kControls[] = {
+    button("cmdIdisagree", {3600, 2640, 1812, 372}, "I  Disagree").font(9.6),
+    button("CmdIagree", {720, 2640, 1812, 372}, "I  Agree").font(9.6),
+    textBox("Txtdisclaimer", {0, 120, 6252, 2292}, ":/texts/disclaimer.txt"),
+};
+
+constexpr std::string_view kTabOrder[] = {"Txtdisclaimer", "CmdIagree", "cmdIdisagree"};
+
+// No menu bar and no background colour of its own.
+constexpr WindowSpec kSpec{
+    .name = "Form11",
+    .titleIndent = 43,
+    .title = "Disclaimer",
+    .inside = {6216, 3336},
+    .menu = {},
+    .controls = kControls,
+    .tabOrder = kTabOrder,
+};
+
+// "I  Agree" and "I  Disagree" are ways on and out, bound by the window model.
+void bind(Window&, Windows&) {}
+
+} // namespace
+
+const ScreenDefinition kDisclaimerScreen{&kSpec, bind};
+
+} // namespace vantrel::ui::screens

@@ -1,0 +1,41 @@
+// Form10, the limitations: the largest weights and distances the program
+// is meant for, the units and the kind of aircraft. One fixed text.
+
+#include "ui/screens/screens.h"
+
+namespace vantrel::ui::screens {
+
+namespace {
+
+constexpr MenuEntry kMenu[] = {
+    {"mnuFile", "&File"},
+    {"mnuFileExit", "E&xit", "mnuFile"},
+};
+
+// The text box reaches past the window's right edge and is cut off there.
+constexpr Control kControls[] = {
+    button("Cmdexit", {6360, 4440, 852, 492}, "Exit"),
+    textBox("Text1", {120, 240, 7695, 4935}, ":/texts/limitations.txt").scrollBar(),
+};
+
+constexpr std::string_view kTabOrder[] = {"Text1", "Cmdexit"};
+
+// No background colour of its own: the platform's shows in the margins.
+constexpr WindowSpec kSpec{
+    .name = "Form10",
+    .titleIndent = 43,
+    .title = "Program Limitations V 1.2",
+    .inside = {7656, 5172},
+    .menu = kMenu,
+    .controls = kControls,
+    .tabOrder = kTabOrder,
+};
+
+// Both exits leave the main screen's markers alone; the window model binds them.
+void bind(Window&, Windows&) {}
+
+} // namespace
+
+const ScreenDefinition kLimitationsScreen{&kSpec, bind};
+
+} // namespace vantrel::ui::screens

@@ -1,0 +1,44 @@
+// Form7, the weighing help: one long text on weight and balance, how to
+// weigh the aircraft, why it matters and a warning about a rearward C.G.
+
+#include "ui/screens/screens.h"
+
+namespace vantrel::ui::screens {
+
+namespace {
+
+constexpr MenuEntry kMenu[] = {
+    {"mnuFile", "&File"},
+    {"mnuFilePrint", "&Print", "mnuFile", MenuRole::Print},
+    {"mnuFileExit", "E&xit", "mnuFile"},
+};
+
+// The text fills the window; the exit button stands over it.
+constexpr Control kControls[] = {
+    button("cmdexithelp", {4440, 3720, 1212, 372}, " Exit   Help"),
+    textBox("Txthelp", {0, 0, 6030, 6615}, ":/texts/help.txt").scrollBar(),
+};
+
+constexpr std::string_view kTabOrder[] = {"Txthelp", "cmdexithelp"};
+
+constexpr WindowSpec kSpec{
+    .name = "Form7",
+    .titleIndent = 23,
+    .title = "Help -  How to weigh aircraft",
+    .inside = {6000, 6612},
+    .hasBack = true,
+    .backColour = Colour("&H00FFFFC0&"),
+    .menu = kMenu,
+    .controls = kControls,
+    .tabOrder = kTabOrder,
+};
+
+// Both exits (only File, Exit re-arms the main screen) and File, Print are
+// bound by the window model.
+void bind(Window&, Windows&) {}
+
+} // namespace
+
+const ScreenDefinition kWeighingHelpScreen{&kSpec, bind};
+
+} // namespace vantrel::ui::screens
