@@ -1,0 +1,228 @@
+// Form4, the taildragger loaded C.G. screen: the empty values carried over
+// from Form2 plus fuel, pilot, passenger, baggage, oil and one further item
+// give the total weight and the loaded C.G., set beside the design range.
+
+#include "ui/screens/screens.h"
+#include "ui/screens/weighing.h"
+
+namespace vantrel::ui::screens {
+
+namespace {
+
+constexpr Colour kPaleCyan("&H00FFFFC0&");
+constexpr Colour kLightCyan("&H00FFFF80&");
+constexpr Colour kWhite("&H00FFFFFF&");
+constexpr Colour kRed("&H000000FF&");
+constexpr Colour kWheelGrey("&H00C0C0C0&");
+constexpr Colour kResultOrange("&H0080C0FF&");
+
+// One colour per load item, shared by its two value labels and its place in the side view.
+constexpr Colour kFuel("&H0080FFFF&");
+constexpr Colour kPilot("&H0080FF80&");
+constexpr Colour kOther("&H00FFC0C0&");
+constexpr Colour kPassenger("&H00FF80FF&");
+constexpr Colour kBaggage("&H008080FF&");
+constexpr Colour kOil("&H00C0C0FF&");
+constexpr Colour kPilotSeat("&H0000FF00&");
+constexpr Colour kPassengerSeat("&H00FF00FF&");
+
+constexpr MenuEntry kMenu[] = {
+    {"mnuFile", "&File"},
+    {"mnuFilePrint", "&Print", "mnuFile", MenuRole::Print},
+    {"mnuFileExit", "E&xit", "mnuFile"},
+};
+
+constexpr int kBarWidth = 732;
+constexpr int kValueWidth = 492;
+constexpr int kRowHeight = 252;
+
+constexpr Control bar(std::string_view name, TwipPoint at)
+{
+    return scrollBar(name, {at.x, at.y, kBarWidth, kRowHeight});
+}
+
+constexpr Control coloured(std::string_view name, TwipPoint at, std::string_view text, Colour colour)
+{
+    return label(name, {at.x, at.y, kValueWidth, kRowHeight}, text).back(colour).centred();
+}
+
+// The empty weight and C.G. arrive from Form2 in white, bordered, bold labels.
+constexpr Control carried(std::string_view name, TwipPoint at)
+{
+    return label(name, {at.x, at.y, kValueWidth, kRowHeight}, "").back(kWhite).border().centred().font(7.8, Bold);
+}
+
+// Front to back. Each input row stands as bar, value label, caption, so
+// that where they touch the bar and then the value label show whole. Until
+// a bar first moves, its label keeps the initial text: the pilot counts as
+// 150 pounds while his bar stands at 0.
+constexpr Control kControls[] = {
+    // Weights, pounds.
+    bar("Hsbeaw", {1920, 4680}).range(200, 1400).largeStep(50).startsAt(400).echoesInto("Lbleaw"),
+    carried("Lbleaw", {1440, 4680}),
+    label("lbloew", {240, 4680, 1212, 252}, "Empty  Weight").back(kPaleCyan),
+    bar("Hsbfuel", {1920, 4920}).range(0, 350).largeStep(10).startsAt(0).echoesInto("Lblfuel"),
+    coloured("Lblfuel", {1440, 4920}, "0", kFuel),
+    label("Lblfuelw", {240, 4920, 1092, 252}, "Weight of fuel").back(kPaleCyan),
+    bar("Hsbpilot", {1920, 5160}).range(0, 400).largeStep(50).startsAt(0).echoesInto("Lblpilot"),
+    coloured("Lblpilot", {1440, 5160}, "150", kPilot),
+    label("Lblpilotw", {240, 5160, 972, 252}, "Pilot weight").back(kPaleCyan),
+    bar("Hsbother", {1920, 5520}).range(0, 300).largeStep(25).startsAt(0).echoesInto("Lblother"),
+    coloured("Lblother", {1440, 5520}, "0", kOther),
+    label("Lblotherw", {240, 5520, 732, 252}, "Other ?").back(kPaleCyan),
+    bar("Hsbpass", {6600, 4680}).range(0, 400).largeStep(25).startsAt(0).echoesInto("Lblpass"),
+    coloured("Lblpass", {6120, 4680}, "0", kPassenger),
+    label("Lblpassw", {5040, 4680, 1092, 252}, "Passenger wt. passenger").back(kPaleCyan),
+    bar("Hsbbag", {6600, 4920}).range(0, 80).largeStep(10).startsAt(0).echoesInto("Lblbag"),
+    coloured("Lblbag", {6120, 4920}, "0", kBaggage),
+    label("Lblbagw", {5040, 4920, 1092, 252}, "Baggage wt.").back(kPaleCyan),
+    bar("Hsboil", {6600, 5160}).range(0, 10).largeStep(1).startsAt(0).echoesInto("Lbloil"),
+    coloured("Lbloil", {6120, 5160}, "0", kOil),
+    label("Lbloilw", {5040, 5160, 972, 252}, "Oil Weight ").back(kPaleCyan),
+
+    // Distances, inches from the datum, aft positive.
+    bar("Hsbd1", {3840, 4680}).range(0, 36).largeStep(5).startsAt(0).echoesInto("Lbld1"),
+    carried("Lbld1", {3360, 4680}),
+    label("Label17", {3120, 4680, 252, 252}, "d1 ").back(kPaleCyan),
+    bar("Hsbd3", {3840, 4920}).range(-36, 36).largeStep(5).startsAt(0).echoesInto("Lbld3"),
+    coloured("Lbld3", {3360, 4920}, "0", kFuel),
+    label("Label18", {3000, 4920, 372, 252}, "d3").back(kPaleCyan).centred(),
+    bar("Hsbd8", {3840, 5160}).range(-36, 36).largeStep(5).startsAt(0).echoesInto("Lbld8"),
+    coloured("Lbld8", {3360, 5160}, "0", kPilot),
+    label("Lbld8w", {3000, 5160, 372, 252}, "d4").back(kPaleCyan).centred(),
+    bar("hsbd9", {3840, 5520}).range(-150, 150).largeStep(25).startsAt(0).echoesInto("Lbld9"),
+    coloured("Lbld9", {3360, 5520}, "0", kOther),
+    label("Label14", {3000, 5520, 372, 252}, "d9").back(kPaleCyan).centred(),
+    bar("Hsbd5", {8280, 4680}).range(0, 48).largeStep(10).startsAt(0).echoesInto("Lbld5"),
+    coloured("Lbld5", {7800, 4680}, "0", kPassenger),
+    label("Lbld5w", {7440, 4680, 372, 252}, "d5").back(kPaleCyan).centred(),
+    bar("Hsbd6", {8280, 4920}).range(0, 80).largeStep(10).startsAt(0).echoesInto("Lbld6"),
+    coloured("Lbld6", {7800, 4920}, "0", kBaggage),
+    label("Lbld6w", {7440, 4920, 372, 252}, "d6").back(kPaleCyan).centred(),
+    bar("Hsbd7", {8280, 5160}).range(-80, 0).largeStep(10).startsAt(0).echoesInto("Lbld7"),
+    coloured("Lbld7", {7800, 5160}, "0 ", kOil),
+    label("lbld7w", {7440, 5160, 372, 252}, "d7").back(kPaleCyan).centred(),
+    line("InputDivider", {4800, 4680}, {4800, 5760}).colour(kLightCyan).width(3),
+
+    // Results, in front of their unit labels where the two touch.
+    button("Cmdrwcg", {5040, 1080, 1212, 492}, "Calculate  C.G."),
+    label("Lblrcg", {6360, 1080, 852, 372}, " ").back(kResultOrange).fore(kRed).border().centred().font(12, Bold),
+    label("Label15", {7320, 1200, 1095, 375}, "ins aft of Datum"),
+    button("CmdTwt", {5040, 3840, 1332, 492}, "  Calculate Total             Weight"),
+    label("Lbltwt", {6480, 3840, 732, 372}, " ").back(kResultOrange).fore(kRed).border().centred().font(12, Bold),
+    label("Label23", {7200, 3960, 372, 252}, " Lbs"),
+    button("Cmdret", {7200, 5760, 852, 372}, "Exit").font(9.6),
+
+    // Range row: a long range runs under the unit label, which hides the rest.
+    label("Label20", {4200, 720, 2052, 252}, "Aircraft range for C.G is ").right(),
+    label("Label22", {7080, 720, 1572, 252}, " ins aft of Datum"),
+    sizingLabel("Lbldesign", {6360, 720}, "").back(kResultOrange),
+
+    // Instructions.
+    label("Label11", {480, 0, 8052, 492},
+          "Visualize the most rearward and forward situations.  Leave at zero the items that do not apply . "
+          "Units are in inches and pounds.  Use 'Other' to calculate how a weight move (e.g. battery) will change C.G.")
+        .back(kPaleCyan),
+    label("Label6", {480, 600, 2172, 1092},
+          "Rearward Situation -                Fuel tank 1/4 full.                    Passenger in rear seat."
+          "               Baggage ..... full                              Oil tank at minimum")
+        .back(kPaleCyan),
+    label("Label21", {2160, 4200, 612, 252}, "<--Minus").back(kPaleCyan).centred(),
+    label("Label19", {3480, 4200, 612, 252}, "Plus -->").back(kPaleCyan),
+
+    // Side view, nose to the left. Everything that crosses a grey wheel lies
+    // in front of it; the tags lie in front of the strokes they sit on.
+    label("Label1", {2760, 1080, 732, 252}, " Datum").back(kWhite).fore(kRed).border().centred().font(7.8, Bold),
+    line("DatumLine", {3120, 1320}, {3120, 4560}).colour(kRed),
+    line("Ground", {1320, 4560}, {8280, 4560}),
+    line("MainLegFront", {2880, 3480}, {3120, 4320}),
+    line("MainLegRear", {3480, 3480}, {3120, 4320}),
+    line("TailLeg", {7440, 3240}, {7560, 3480}),
+    shape("MainWheel", ShapeKind::Circle, {2880, 4080, 492, 492}).width(2).filled(Fill::Solid, kWheelGrey),
+    shape("TailWheel", ShapeKind::Circle, {7440, 3360, 252, 252}).width(2).filled(Fill::Solid, kWheelGrey),
+    line("PropellerUpper", {1440, 1800}, {1440, 2760}),
+    shape("PropellerHub", ShapeKind::Rectangle, {1440, 2880, 132, 252}),
+    line("PropellerLower", {1440, 3240}, {1440, 4200}),
+
+    label("Label2", {3240, 1800, 732, 252}, " Fuel").back(kFuel).centred(),
+    shape("UpperWing", ShapeKind::Oval, {2880, 1800, 1332, 252}),
+    line("FrontCushion", {2880, 3000}, {3240, 3000}).width(2),
+    line("FrontBack", {3360, 2520}, {3240, 3000}).colour(kPilotSeat).width(2),
+    line("RearCushion", {3600, 3000}, {3960, 3000}).width(2),
+    line("RearBack", {4080, 2520}, {3960, 3000}).colour(kPassengerSeat).width(2),
+    label("Label4", {4080, 2160, 1212, 252}, " <- Passenger").back(kPassenger),
+    label("Label3", {4200, 2640, 732, 252}, "Baggage").back(kBaggage),
+    label("Label5", {2040, 2760, 372, 252}, "  Oil").back(kOil),
+
+    line("CgUpright", {3480, 2280}, {3480, 2760}),
+    arrow("CgPointer", {3720, 2400}, {3480, 2400}),
+    shape("CgSymbol", ShapeKind::Circle, {3360, 2640, 252, 252}).colour(kRed).filled(Fill::DiagonalCross, kRed),
+    label("Label16", {3240, 2280, 252, 252}, " d1"),
+
+    label("Label7", {3240, 1440, 252, 252}, "d3"),
+    line("D3Mark", {3600, 1440}, {3600, 1800}),
+    arrow("D3ToDatum", {2760, 1560}, {3120, 1560}),
+    arrow("D3ToTank", {3960, 1560}, {3600, 1560}),
+    label("Label8", {3360, 3000, 252, 252}, "d5"),
+    line("D5Mark", {3840, 2640}, {3840, 3240}),
+    arrow("D5ToDatum", {2880, 3120}, {3120, 3120}),
+    arrow("D5ToSeat", {4080, 3120}, {3840, 3120}),
+    label("Label9", {3840, 3600, 372, 252}, "d6 in."),
+    line("D6Mark", {4560, 2880}, {4560, 3840}),
+    arrow("D6ToDatum", {2760, 3720}, {3120, 3720}),
+    arrow("D6ToBaggage", {4920, 3720}, {4560, 3720}),
+    label("Label10", {2640, 2400, 252, 252}, "d7"),
+    line("D7Mark", {2280, 2400}, {2280, 2880}),
+    arrow("D7ToOilTank", {2040, 2520}, {2280, 2520}),
+
+    // The rest of the airframe: a high-wing taildragger, level, the upper
+    // wing resting on the cabin roof.
+    line("CowlingFront", {1560, 2520}, {1560, 3360}),
+    line("CowlingTop", {1560, 2520}, {2520, 2280}),
+    line("CowlingUnderside", {1560, 3360}, {2280, 3480}),
+    line("Windscreen", {2520, 2280}, {2940, 2040}),
+    line("TurtleDeck", {4200, 2040}, {6480, 2580}),
+    line("FinFront", {6480, 2580}, {7080, 1800}),
+    line("FinTop", {7080, 1800}, {7440, 1800}),
+    line("RudderBack", {7440, 1800}, {7560, 2520}),
+    line("TailPost", {7560, 2520}, {7440, 3240}),
+    shape("Tailplane", ShapeKind::Oval, {6600, 2640, 972, 132}),
+    line("BellyFront", {2280, 3480}, {3480, 3480}),
+    line("BellyRear", {3480, 3480}, {7440, 3240}),
+};
+
+constexpr std::string_view kTabOrder[] = {
+    "Cmdrwcg", "CmdTwt",   "Cmdret", "Hsbeaw", "Hsbd1", "Hsbfuel", "Hsbd3", "Hsbpilot", "Hsbd8",
+    "Hsbpass", "Hsbd5",    "Hsbbag", "Hsboil", "Hsbd6", "Hsbd7",   "Hsbother", "hsbd9",
+};
+
+constexpr WindowSpec kSpec{
+    .name = "Form4",
+    .titleIndent = 49,
+    .title = "Calculate loaded  C.G. position",
+    .inside = {9180, 6492},
+    .hasBack = true,
+    .backColour = kPaleCyan,
+    .menu = kMenu,
+    .controls = kControls,
+    .tabOrder = kTabOrder,
+};
+
+void bind(Window& window, Windows&)
+{
+    bindLoadedCalculations(window, {.weights = {"Lbleaw", "Lblfuel", "Lblpilot", "Lblother", "Lblpass", "Lblbag", "Lbloil"},
+                                    .arms = {"Lbld1", "Lbld3", "Lbld8", "Lbld9", "Lbld5", "Lbld6", "Lbld7"},
+                                    .totalStyle = core::WeightStyle::Plain,
+                                    .weightButton = "CmdTwt",
+                                    .weightResult = "Lbltwt",
+                                    .cgButton = "Cmdrwcg",
+                                    .cgResult = "Lblrcg",
+                                    .emptyWeightCaption = "lbloew",
+                                    .emptyCgCaption = "Label17"});
+}
+
+} // namespace
+
+const ScreenDefinition kTaildraggerLoaded{&kSpec, bind};
+
+} // namespace vantrel::ui::screens
