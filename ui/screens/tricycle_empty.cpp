@@ -1,0 +1,157 @@
+// Form5, the tricycle empty C.G. screen: scale readings and d2 give the
+// empty weight and empty C.G., which Next Step carries on to Form6.
+
+#include "ui/screens/screens.h"
+#include "ui/screens/weighing.h"
+
+namespace vantrel::ui::screens {
+
+namespace {
+
+constexpr Colour kPaleCyan("&H00FFFFC0&");
+constexpr Colour kValueCyan("&H00FFFF80&");
+constexpr Colour kWhite("&H00FFFFFF&");
+constexpr Colour kBlack("&H00000000&");
+constexpr Colour kRed("&H000000FF&");
+constexpr Colour kBlue("&H00FF0000&");
+constexpr Colour kGrey("&H00C0C0C0&");
+constexpr Colour kRangeOrange("&H0080C0FF&");
+
+constexpr MenuEntry kMenu[] = {
+    {"mnuFile", "&File"},
+    {"mnuFilePrint", "&Print", "mnuFile", MenuRole::Print},
+    {"mnuFileExit", "E&xit", "mnuFile"},
+};
+
+// Front to back. In each input row the value label stands in front of its
+// caption and its bar, which overlap its edges by a pixel. The diagram's
+// labels stand in front of its strokes, and everything in front of the two
+// grey wheels, so the datum line and the nose-wheel vertical cross them.
+constexpr Control kControls[] = {
+    // Inputs
+    label("LblRW", {3360, 3960, 492, 252}, "250").back(kValueCyan).centred().font(7.8),
+    label("lblRWtxt", {2880, 3960, 492, 252}, " RW").back(kPaleCyan).centred().font(7.8),
+    scrollBar("HsbRW", {3840, 3960, 852, 252}).range(200, 700).largeStep(50).startsAt(200).echoesInto("LblRW"),
+    label("LblLW", {3360, 4440, 492, 252}, "250").back(kValueCyan).centred().font(7.8),
+    label("LblLWtxt", {2880, 4440, 492, 252}, "  LW").back(kPaleCyan).centred().font(7.8),
+    scrollBar("HsbLW", {3840, 4440, 852, 252}).range(200, 700).largeStep(50).startsAt(200).echoesInto("LblLW"),
+    label("LblNW", {1440, 4200, 492, 252}, "  100").back(kValueCyan).centred().font(7.8),
+    label("LblNWtxt", {960, 4200, 492, 252}, "   NW").back(kPaleCyan).centred().font(7.8),
+    scrollBar("HsbNW", {1920, 4200, 732, 252}).range(50, 300).largeStep(25).startsAt(50).echoesInto("LblNW"),
+    label("lbld2", {2520, 2880, 492, 252}, "-30").back(kValueCyan).centred().font(7.8),
+    label("Label6", {2040, 2880, 492, 252}, "   d2").back(kPaleCyan).font(7.8),
+    scrollBar("Hsbd2", {2280, 3120, 852, 252}).range(-300, 0).largeStep(25).startsAt(0).echoesInto("lbld2"),
+
+    // Results
+    label("lblecg", {2160, 4920, 852, 372}, " ").back(kWhite).fore(kBlack).border().centred().font(12, Bold),
+    label("Label13", {3000, 4920, 852, 492}, " ins fwd of  Datum").centred(),
+    label("lblOEW", {5160, 4920, 732, 372}, " ").back(kWhite).fore(kBlack).border().centred().font(12, Bold),
+    label("Label14", {6000, 5040, 492, 252}, "Lbs"),
+    button("CmdECG", {1080, 4920, 972, 492}, "Calc Empty         C.G.").font(7.8),
+    button("CmdOEW", {4080, 4920, 972, 492}, "Calc Empty     Weight").font(7.8),
+    button("CmdExit", {7440, 4920, 732, 492}, " Exit").font(9.6),
+
+    // Range row
+    label("Label10", {4440, 720, 1932, 252}, "Enter aircraft C.G. limits -->").right(),
+    marker("Option1", {6480, 720, 132, 252}).back(kPaleCyan),
+    sizingLabel("Lbldesign", {6840, 720}, " ? ").back(kRangeOrange).font(7.8),
+    label("Label4", {6840, 960, 1452, 252}, "in. ahead of Datum"),
+
+    // Next Step row
+    label("Label12", {1200, 5640, 612, 492}, "  Next Step").right().font(9.6, Bold),
+    image("Image1", {1920, 5760, 480, 480}, ":/assets/hand.png"),
+    marker("Optrcg", {2640, 5760, 252, 252}).back(kPaleCyan),
+    label("Label11", {3120, 5760, 4092, 252}, " <-- Click here to calculate most rearward C.G. loading").font(7.8),
+
+    // Heading and hidden marker
+    label("Label1", {960, 120, 6372, 492}, " Calculate Empty C.G. Position for Tricycle Gear ").font(13.8),
+    hiddenMarker("Option2", {480, 5280, 252, 252}),
+
+    // Side view: labels
+    label("Label2", {3240, 720, 732, 252}, " Datum").back(kWhite).fore(kRed).border(),
+    label("Label8", {3240, 3600, 732, 252}, "   Scale").back(kWhite).border().font(7.8),
+    label("Label7", {1440, 3600, 612, 252}, "  Scale").back(kWhite).border().font(7.8),
+    label("Label9", {4440, 2640, 852, 252}, "< Level >").back(kPaleCyan).font(7.8),
+
+    // Side view: strokes
+    line("datumLine", {3600, 960}, {3600, 3840}).colour(kRed),
+    line("floor", {600, 3840}, {7800, 3840}),
+    line("mainLegFront", {3360, 2640}, {3480, 3120}),
+    line("mainLegRear", {3840, 2640}, {3720, 3120}),
+    line("noseLeg", {1920, 2640}, {1680, 3240}),
+    line("noseWheelVertical", {1680, 2520}, {1680, 3840}),
+    arrow("d2ToNoseWheel", {2040, 3000}, {1680, 3000}).colour(kBlue),
+    arrow("d2ToDatum", {3240, 3000}, {3600, 3000}).colour(kBlue),
+    line("propellerTop", {1200, 960}, {1200, 1920}),
+    line("propellerBottom", {1200, 2280}, {1200, 3240}),
+    line("cowlingFront", {1320, 1920}, {1320, 2400}),
+    line("cowlingTop", {1320, 1920}, {2400, 1920}),
+    line("cowlingUnderside", {1320, 2400}, {1920, 2640}),
+    line("windscreen", {2400, 1920}, {2880, 1440}),
+    line("roof", {2880, 1440}, {3840, 1440}),
+    line("rearWindow", {3840, 1440}, {4440, 1920}),
+    line("bellyFront", {1920, 2640}, {3360, 2640}),
+    line("bellyRear", {3840, 2640}, {5040, 2640}),
+    line("rearFuselageTop", {4440, 1920}, {6120, 1920}),
+    line("rearFuselageUnderside", {5040, 2640}, {6960, 2400}),
+    line("tailEnd", {6960, 1920}, {6960, 2400}),
+    line("finLeadingEdge", {6120, 1920}, {6360, 1440}),
+    line("finTop", {6360, 1440}, {6960, 1440}),
+    line("rudder", {6960, 1440}, {6960, 1920}),
+    line("frontSeatCushion", {2760, 2280}, {3000, 2280}),
+    line("frontSeatBack", {3120, 1920}, {3000, 2280}),
+    line("rearSeatCushion", {3480, 2280}, {3720, 2280}),
+    line("rearSeatBack", {3840, 1920}, {3720, 2280}),
+    line("cgVertical", {3240, 2280}, {3240, 2760}).colour(kRed),
+    line("cgHorizontal", {3000, 2520}, {3480, 2520}).colour(kRed),
+
+    // Side view: shapes, the wheels at the back
+    shape("cgSymbol", ShapeKind::Circle, {3120, 2400, 252, 252}).filled(Fill::DiagonalCross, kRed),
+    shape("propellerHub", ShapeKind::Rectangle, {1200, 2040, 132, 132}),
+    shape("tailplane", ShapeKind::Oval, {6120, 1920, 852, 132}),
+    shape("wing", ShapeKind::Oval, {2640, 2400, 1572, 252}),
+    shape("frontSeatHead", ShapeKind::Circle, {2880, 1560, 252, 252}),
+    shape("mainWheel", ShapeKind::Circle, {3360, 3120, 492, 492}).filled(Fill::Solid, kGrey).width(2),
+    shape("noseWheel", ShapeKind::Circle, {1440, 3240, 492, 372}).filled(Fill::Solid, kGrey).width(2),
+};
+
+constexpr std::string_view kTabOrder[] = {
+    "HsbRW", "HsbLW", "HsbNW", "CmdECG", "CmdOEW", "CmdExit", "Option1", "Hsbd2", "Optrcg",
+};
+
+constexpr WindowSpec kSpec{
+    .name = "Form5",
+    .titleIndent = 60,
+    .title = "V 1.2",
+    .inside = {9048, 6252},
+    .hasBack = true,
+    .backColour = kPaleCyan,
+    .menu = kMenu,
+    .controls = kControls,
+    .tabOrder = kTabOrder,
+};
+
+void bind(Window& window, Windows& windows)
+{
+    bindEmptyCalculations(window, {
+        .rw = "LblRW", .lw = "LblLW", .thirdWheel = "LblNW", .d2 = "lbld2",
+        .weightButton = "CmdOEW", .weightResult = "lblOEW",
+        .cgButton = "CmdECG", .cgResult = "lblecg",
+    });
+    bindRangeEntry(window, {
+        .marker = "Option1", .rangeLabel = "Lbldesign",
+        .prompt = "e.g. 8 to 15:", .title = "Designers C.G. Range",
+        .hiddenMarker = "Option2",
+    });
+    bindNextStep(window, windows, {
+        .marker = "Optrcg", .target = "Form6",
+        .carries = {{{"Lbldesign", "Lbldesign"}, {"lblOEW", "Lbleaw"}, {"lblecg", "Lbld1"}}},
+        .hiddenMarker = "Option2",
+    });
+}
+
+} // namespace
+
+const ScreenDefinition kTricycleEmpty{&kSpec, bind};
+
+} // namespace vantrel::ui::screens
