@@ -1,7 +1,12 @@
 #include "ui/controls.h"
 
+#include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -9,6 +14,32 @@
 #include <cmath>
 
 namespace vantrel::ui {
+
+namespace {
+
+// Fusion's thumb is at least 26 pixels long: on the windows' short bars it
+// fills the whole groove and leaves no track to click. The layouts were
+// drawn with thumbs of 8 pixels.
+class ShortBarStyle : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        const int size = QProxyStyle::pixelMetric(metric, option, widget);
+        return metric == PM_ScrollBarSliderMin ? std::min(size, 8) : size;
+    }
+};
+
+QStyle* shortBarStyle()
+{
+    static QPointer<QStyle> shared;
+    if (!shared) {
+        shared = new ShortBarStyle;
+        shared->setParent(QCoreApplication::instance());
+    }
+    return shared;
+}
+
+} // namespace
 
 Label::Label(bool bordered, bool sizeFollowsText, QWidget* parent)
     : QLabel(parent), m_bordered(bordered), m_sizeFollowsText(sizeFollowsText)
@@ -27,6 +58,36 @@ void Label::setText(const QString& text)
     QLabel::setText(text);
     if (m_sizeFollowsText)
         resize(sizeHint());
+    else
+        narrowToFit();
+}
+
+void Label::narrowToFit()
+{
+    // The layouts were measured in "MS Sans Serif", and its stand-in runs a
+    // few per cent wider: a text that just misses its one-line box is drawn
+    // a little narrower rather than broken onto a line the box cannot show.
+    // A text far too long stays cut off, as laid out.
+    constexpr int kNarrowest = 90; // per cent of the normal width
+    QFont font = this->font();
+    font.setStretch(QFont::AnyStretch);
+    const QString shown = text();
+    const double room = contentsRect().width();
+    const auto advance = [&shown](const QFont& f) {
+        qsizetype end = shown.size();
+        while (end > 0 && shown.at(end - 1).isSpace())
+            --end; // trailing blanks take no room at a line's end
+        return QFontMetricsF(f).horizontalAdvance(shown.left(end));
+    };
+    const bool oneLineHigh = contentsRect().height() < 2 * QFontMetricsF(font).lineSpacing();
+    if (oneLineHigh && !shown.contains(u'\n') && advance(font) > room && advance(font) * kNarrowest / 100 <= room) {
+        int stretch = int(100 * room / advance(font));
+        font.setStretch(stretch);
+        while (stretch > kNarrowest && advance(font) > room)
+            font.setStretch(--stretch);
+    }
+    if (font != this->font())
+        setFont(font);
 }
 
 void Label::paintEvent(QPaintEvent* event)
@@ -50,6 +111,7 @@ ScrollBar::ScrollBar(int leftEnd, int rightEnd, int largeStep, int start, QWidge
     setPageStep(largeStep);
     setValue(start);
     setTracking(false);
+    setStyle(shortBarStyle());
     connect(this, &QAbstractSlider::actionTriggered, this, &ScrollBar::mirrorMouseAction);
 }
 
@@ -58,6 +120,20 @@ void ScrollBar::mousePressEvent(QMouseEvent* event)
     m_byMouse = true;
     QScrollBar::mousePressEvent(event);
     m_byMouse = false;
+}
+
+void ScrollBar::keyPressEvent(QKeyEvent* event)
+{
+    // Qt steps a horizontal scroll bar backwards on the arrow keys (its
+    // controls are inverted for the vertical kind); step towards the end the
+    // key points at, as drawn.
+    if (event->key() != Qt::Key_Left && event->key() != Qt::Key_Right) {
+        QScrollBar::keyPressEvent(event);
+        return;
+    }
+    const bool towardsRightEnd = event->key() == Qt::Key_Right;
+    triggerAction(towardsRightEnd != invertedAppearance() ? SliderSingleStepAdd : SliderSingleStepSub);
+    event->accept();
 }
 
 void ScrollBar::timerEvent(QTimerEvent* event)
@@ -70,7 +146,7 @@ void ScrollBar::timerEvent(QTimerEvent* event)
 
 void ScrollBar::mirrorMouseAction(int action)
 {
-    // Qt's arrow keys already follow the mirrored drawing; its mouse actions do not.
+    // The arrow keys follow the drawing (keyPressEvent); Qt's mouse actions do not.
     if (!m_byMouse || !invertedAppearance())
         return;
     int step = 0;
@@ -162,7 +238,9 @@ void ShapeItem::paintEvent(QPaintEvent*)
     QRect box = rect().adjusted(inset, inset, -inset - 1, -inset - 1);
     if (m_kind == ShapeKind::Circle) {
         const int diameter = std::min(box.width(), box.height());
-        box = QRect(box.center().x() - diameter / 2, box.center().y() - diameter / 2, diameter, diameter);
+        // Centred by the spare room: QRect::center() rounds down, which put
+        // the circle a pixel up and left, cutting off its top and left edge.
+        box = QRect(box.x() + (box.width() - diameter) / 2, box.y() + (box.height() - diameter) / 2, diameter, diameter);
     }
     switch (m_fill) {
     case Fill::Transparent: painter.setBrush(Qt::NoBrush); break;

@@ -80,10 +80,9 @@ QColor toQColor(Colour colour)
 
 QFont toQFont(Font font)
 {
-    // The layouts were made with "MS Sans Serif" (substituted at start-up);
-    // its 7.8 points are the 8-point interface size rounded to whole pixels.
+    // "MS Sans Serif" is substituted at start-up.
     QFont result(QStringLiteral("MS Sans Serif"));
-    result.setPointSizeF(font.points == 7.8 ? 8.0 : font.points);
+    result.setPointSizeF(font.points);
     result.setBold(font.bold);
     return result;
 }
@@ -189,6 +188,8 @@ QWidget* Window::buildControl(const Control& c)
         if (file.open(QIODevice::ReadOnly))
             box->setPlainText(QString::fromUtf8(file.readAll()));
         box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        // Tab walks the window's focus order, as it does from every other control.
+        box->setTabChangesFocus(true);
         box->setVerticalScrollBarPolicy(c.verticalScrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
         box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         if (!c.hasBorder)

@@ -14,10 +14,11 @@ using namespace vantrel::ui;
 namespace {
 
 // Labels whose text the layout itself cuts off: they reach beyond the
-// window's edge, or are covered by a control in front of them.
+// window's edge, are covered by a control in front of them, or (Form4's
+// "Passenger wt. passenger") break onto a second line their box cannot show.
 bool clippedByDesign(std::string_view window, std::string_view label)
 {
-    return window == "Form3" && label == "Label4";
+    return (window == "Form3" && label == "Label4") || (window == "Form4" && label == "Lblpassw");
 }
 
 QRect expectedGeometry(const Control& control, double verticalUnit, const QWidget* widget)

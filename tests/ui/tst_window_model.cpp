@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QScrollBar>
 
+#include "ui/controls.h"
 #include "ui/window.h"
 #include "ui/windows.h"
 #include "widget_fixture.h"
@@ -88,6 +89,8 @@ private slots:
     void echoFollowsClicksAndReleasedDrags();
     void reversedBarRunsFromItsLeftEnd_data();
     void reversedBarRunsFromItsLeftEnd();
+    void arrowKeysStepTowardsTheEndTheyPointAt();
+    void circleShowsWholeInItsBox();
     void markersRunOnSelectionOnly();
     void sizingLabelKeepsItsLeftEdge();
     void labelsShowPlainText();
@@ -264,6 +267,36 @@ void WindowModelTest::reversedBarRunsFromItsLeftEnd()
         QTest::keyClick(bar, how == "right key" ? Qt::Key_Right : Qt::Key_Left);
     }
     QCOMPARE(window->text("ReversedValue"), shows);
+}
+
+void WindowModelTest::arrowKeysStepTowardsTheEndTheyPointAt()
+{
+    // Qt's own horizontal bar steps backwards on the arrow keys.
+    m_windows->show("TestWindow");
+    Window* window = m_windows->find("TestWindow");
+    QScrollBar* bar = window->bar("Bar");
+    bar->setFocus();
+    QTest::keyClick(bar, Qt::Key_Right);
+    QCOMPARE(window->text("Value"), QString("251"));
+    QTest::keyClick(bar, Qt::Key_Left);
+    QTest::keyClick(bar, Qt::Key_Left);
+    QCOMPARE(window->text("Value"), QString("249"));
+}
+
+void WindowModelTest::circleShowsWholeInItsBox()
+{
+    ShapeItem circle(ShapeKind::Circle, Qt::black, 1, Fill::Transparent, Qt::black, nullptr);
+    circle.resize(17, 17);
+    const QImage image = circle.grab().toImage();
+    QRect drawn;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 128)
+                drawn |= QRect(x, y, 1, 1);
+        }
+    }
+    // Its full diameter shows, none of it cut off at the box's edges.
+    QCOMPARE(drawn.size(), QSize(16, 16));
 }
 
 void WindowModelTest::markersRunOnSelectionOnly()

@@ -15,21 +15,27 @@ namespace vantrel::test {
 
 namespace {
 
-QtMessageHandler g_defaultHandler = nullptr;
+QtMessageHandler g_testLogHandler = nullptr;
 
 // The offscreen platform cannot raise windows or pass on size hints, and says so every time.
 void quietOffscreenNotes(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (type == QtWarningMsg && message.startsWith(QLatin1String("This plugin does not support")))
         return;
-    g_defaultHandler(type, context, message);
+    g_testLogHandler(type, context, message);
+}
+
+// QTest installs its own handler when the tests start; this one goes in front of it.
+void quietenOffscreenNotesOnce()
+{
+    if (!g_testLogHandler)
+        g_testLogHandler = qInstallMessageHandler(quietOffscreenNotes);
 }
 
 } // namespace
 
 void prepareHeadlessEnvironment()
 {
-    g_defaultHandler = qInstallMessageHandler(quietOffscreenNotes);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // Widget tests never reach a real print server.
     qputenv("CUPS_SERVER", "/nonexistent/vantrel-test-cups.sock");
@@ -43,6 +49,7 @@ void prepareHeadlessEnvironment()
 
 ModalScript::ModalScript()
 {
+    quietenOffscreenNotesOnce();
     m_timer.setInterval(5);
     connect(&m_timer, &QTimer::timeout, this, &ModalScript::poll);
     m_timer.start();

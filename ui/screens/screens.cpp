@@ -6,6 +6,15 @@ std::span<const ScreenDefinition> programScreens()
 {
     static const ScreenDefinition all[] = {
         kMainScreen,
+        kTaildraggerEmpty,
+        kTaildraggerLoaded,
+        kTricycleEmpty,
+        kTricycleLoaded,
+        kInformationScreen,
+        kWeighingHelpScreen,
+        kLimitationsScreen,
+        kDisclaimerScreen,
+        kRangeGuideScreen,
     };
     return all;
 }
