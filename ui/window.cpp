@@ -1,6 +1,7 @@
 #include "ui/window.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
 #include <QResizeEvent>
@@ -236,13 +237,9 @@ QWidget* Window::buildControl(const Control& c)
     if (c.fontSpec.points > 0)
         widget->setFont(toQFont(c.fontSpec));
     // A label or marker with no colour of its own shows the platform's dialog
-    // colour, unless it is transparent.
-    if ((c.kind == Kind::Label || c.kind == Kind::Marker) && !c.transparent) {
-        if (c.hasBack)
-            fillBackground(widget, toQColor(c.backColour));
-        else
-            widget->setAutoFillBackground(true);
-    }
+    // colour, not its window's, unless it is transparent.
+    if ((c.kind == Kind::Label || c.kind == Kind::Marker) && !c.transparent)
+        fillBackground(widget, c.hasBack ? toQColor(c.backColour) : QApplication::palette().color(QPalette::Window));
     if (c.kind == Kind::Label) {
         if (c.hasFore)
             setTextColour(widget, QPalette::WindowText, toQColor(c.foreColour));
