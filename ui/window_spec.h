@@ -5,6 +5,7 @@
 // unit holds one WindowSpec with its controls listed front to back; the
 // window model (window.h) builds the widgets from it.
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -251,6 +252,18 @@ struct MenuEntry {
     std::string_view parent = {};
     MenuRole role = MenuRole::Plain;
 };
+
+// The File menu of a window that prints: "&File" with "&Print" and "E&xit".
+constexpr std::array<MenuEntry, 3> fileMenu(std::string_view file, std::string_view print, std::string_view exit)
+{
+    return {{{file, "&File"}, {print, "&Print", file, MenuRole::Print}, {exit, "E&xit", file}}};
+}
+
+// The File menu of a window that does not print: "&File" with "E&xit" alone.
+constexpr std::array<MenuEntry, 2> fileMenu(std::string_view file, std::string_view exit)
+{
+    return {{{file, "&File"}, {exit, "E&xit", file}}};
+}
 
 struct WindowSpec {
     std::string_view name;

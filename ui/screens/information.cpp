@@ -10,11 +10,7 @@ namespace {
 constexpr Colour kPaleCyan("&H00FFFFC0&");
 constexpr Colour kRed("&H000000FF&");
 
-constexpr MenuEntry kMenu[] = {
-    {"mnufile", "&File"},
-    {"mnuprint", "&Print", "mnufile", MenuRole::Print},
-    {"mnuexit", "E&xit", "mnufile"},
-};
+constexpr auto kMenu = fileMenu("mnufile", "mnuprint", "mnuexit");
 
 // Top to bottom, except that the text box stands in front of the label
 // above it, whose box reaches into it. The fractions are laid out with

@@ -7,10 +7,7 @@ namespace vantrel::ui::screens {
 
 namespace {
 
-constexpr MenuEntry kMenu[] = {
-    {"mnuFile", "&File"},
-    {"mnuFileExit", "E&xit", "mnuFile"},
-};
+constexpr auto kMenu = fileMenu("mnuFile", "mnuFileExit");
 
 // The text box reaches past the window's right edge and is cut off there.
 constexpr Control kControls[] = {

@@ -16,10 +16,7 @@ constexpr Colour kWingGreen("&H00C0FFC0&");
 
 constexpr double kSmall = 7.8;
 
-constexpr MenuEntry kMenu[] = {
-    {"mnuFile", "&File"},
-    {"mnuFileExit", "E&xit", "mnuFile"},
-};
+constexpr auto kMenu = fileMenu("mnuFile", "mnuFileExit");
 
 // Front to back: the button, labels and arrows; the range ticks, the C.G.
 // circle and the range rectangle; the two datums; the wing at the back, so

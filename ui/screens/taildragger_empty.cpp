@@ -19,11 +19,7 @@ constexpr Colour kWheelGrey("&H00C0C0C0&");
 constexpr Colour kRangeOrange("&H0080C0FF&");
 constexpr Colour kFuelYellow("&H0080FFFF&");
 
-constexpr MenuEntry kMenu[] = {
-    {"mnuFile", "&File"},
-    {"mnuFilePrint", "&Print", "mnuFile", MenuRole::Print},
-    {"munFileExit", "E&xit", "mnuFile"},
-};
+constexpr auto kMenu = fileMenu("mnuFile", "mnuFilePrint", "munFileExit");
 
 // Front to back. Each input row stands as bar, value label, caption, so
 // that where they touch the bar and then the value label show whole. The

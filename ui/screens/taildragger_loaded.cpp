@@ -26,11 +26,7 @@ constexpr Colour kOil("&H00C0C0FF&");
 constexpr Colour kPilotSeat("&H0000FF00&");
 constexpr Colour kPassengerSeat("&H00FF00FF&");
 
-constexpr MenuEntry kMenu[] = {
-    {"mnuFile", "&File"},
-    {"mnuFilePrint", "&Print", "mnuFile", MenuRole::Print},
-    {"mnuFileExit", "E&xit", "mnuFile"},
-};
+constexpr auto kMenu = fileMenu("mnuFile", "mnuFilePrint", "mnuFileExit");
 
 constexpr int kBarWidth = 732;
 constexpr int kValueWidth = 492;

@@ -17,11 +17,7 @@ constexpr Colour kBlue("&H00FF0000&");
 constexpr Colour kGrey("&H00C0C0C0&");
 constexpr Colour kRangeOrange("&H0080C0FF&");
 
-constexpr MenuEntry kMenu[] = {
-    {"mnuFile", "&File"},
-    {"mnuFilePrint", "&Print", "mnuFile", MenuRole::Print},
-    {"mnuFileExit", "E&xit", "mnuFile"},
-};
+constexpr auto kMenu = fileMenu("mnuFile", "mnuFilePrint", "mnuFileExit");
 
 // Front to back. In each input row the value label stands in front of its
 // caption and its bar, which overlap its edges by a pixel. The diagram's

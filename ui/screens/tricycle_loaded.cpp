@@ -25,11 +25,7 @@ constexpr Colour kPassenger("&H00FFC0FF&");
 constexpr Colour kBaggage("&H008080FF&");
 constexpr Colour kOil("&H00C0C0FF&");
 
-constexpr MenuEntry kMenu[] = {
-    {"mnuFile", "&File"},
-    {"mnuFilePrint", "&Print", "mnuFile", MenuRole::Print},
-    {"mnuFileExit", "E&xit", "mnuFile"},
-};
+constexpr auto kMenu = fileMenu("mnuFile", "mnuFilePrint", "mnuFileExit");
 
 // Places are in the window's own units: twips across, 0.9447932 twips down.
 // Front to back; in each row the value label stands in front of its caption

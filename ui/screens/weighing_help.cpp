@@ -7,11 +7,7 @@ namespace vantrel::ui::screens {
 
 namespace {
 
-constexpr MenuEntry kMenu[] = {
-    {"mnuFile", "&File"},
-    {"mnuFilePrint", "&Print", "mnuFile", MenuRole::Print},
-    {"mnuFileExit", "E&xit", "mnuFile"},
-};
+constexpr auto kMenu = fileMenu("mnuFile", "mnuFilePrint", "mnuFileExit");
 
 // The text fills the window; the exit button stands over it.
 constexpr Control kControls[] = {
