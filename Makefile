@@ -40,7 +40,8 @@ run: build
 	fi
 	build/default/ui/vantrel
 
-test-%: deps build/%/build.ninja
+# A static pattern: make searches no implicit rule for a phony target.
+test-default test-asan: test-%: deps build/%/build.ninja
 	cmake --build --preset $* -j $(JOBS)
 	ctest --preset $* -j $(JOBS)
 
