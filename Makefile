@@ -6,13 +6,15 @@ PACKAGES := cmake ninja-build g++ make \
             qt6-base-dev fonts-liberation \
             xvfb xauth xdotool imagemagick \
             cups printer-driver-cups-pdf \
-            libbenchmark-dev clang-16 libclang-rt-16-dev
+            libbenchmark-dev clang-16 libclang-rt-16-dev \
+            dpkg-dev debootstrap
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps build run test test-default test-asan fuzz fuzz-short bench pictures screenshots
+.PHONY: all deps build run test test-default test-asan fuzz fuzz-short bench pictures screenshots \
+        package package-check
 
 all: build
 
@@ -72,6 +74,18 @@ pictures: deps
 screenshots: build
 	rm -rf screenshots
 	xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" build/default/tests/e2e/vantrel_screenshot_tour screenshots
+
+# The Debian package, in build/package/.
+package: deps build/package/build.ninja
+	cmake --build --preset package -j $(JOBS)
+	cpack --preset package
+
+# Installs the package on a clean Debian 12 and starts the program there. The
+# base system is made once with debootstrap and kept in build/package-check/;
+# each run copies it afresh and downloads the program's dependencies (80 MB).
+package-check: package
+	$(SUDO) tests/package/check_on_clean_machine.sh \
+	  "$$(ls -t build/package/vantrel_*.deb | head -n 1)" build/package-check
 
 .PHONY: FORCE
 FORCE:
