@@ -55,6 +55,26 @@ Qt::Alignment toQt(Align align)
     return Qt::AlignLeft;
 }
 
+// A caption's "&" marks its access key; "&&" stands for one "&".
+QString withoutAccessMarks(const QString& caption)
+{
+    QString plain;
+    plain.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption.at(i) == u'&')
+            ++i; // the mark goes; of "&&" one "&" stays
+        if (i < caption.size())
+            plain += caption.at(i);
+    }
+    return plain;
+}
+
+// The windows place words with runs of blanks; a screen reader needs only the words.
+QString spoken(const QString& text)
+{
+    return text.simplified();
+}
+
 QLineF headStroke(QLineF shaft, double back, double spread, int side)
 {
     const QPointF along = (shaft.p1() - shaft.p2()) / shaft.length();
@@ -98,6 +118,7 @@ Window::Window(const WindowSpec& spec) : m_spec(spec), m_inside(new QWidget(this
     buildMenu();
     buildControls();
     connectEchoes();
+    nameControls();
     setTabOrder();
     const int menuHeight = m_menuBar ? m_menuBar->sizeHint().height() : 0;
     resize(pixels(spec.inside.width), pixels(spec.inside.height) + menuHeight);
@@ -258,6 +279,33 @@ void Window::connectEchoes()
         connect(bar(c.name), &QAbstractSlider::valueChanged, this, [this, target = c.echoTarget](int value) {
             setText(target, QString::fromStdString(core::IntegerToText(std::int16_t(value))));
         });
+    }
+}
+
+void Window::nameControls()
+{
+    // Most markers and bars show no words of their own: the label beside
+    // them carries the words, so it names them. A button speaks its caption.
+    const auto wordsOf = [this](std::string_view labelName) {
+        const QLabel* words = label(labelName);
+        if (!words)
+            qWarning("%s: no label %s", qPrintable(fromView(m_spec.name)), qPrintable(fromView(labelName)));
+        return words ? spoken(words->text()) : QString();
+    };
+    for (const Control& c : m_spec.controls) {
+        QWidget* widget = control(c.name);
+        if (!widget || c.isHidden)
+            continue;
+        if (!c.namingLabel.empty())
+            widget->setAccessibleName(wordsOf(c.namingLabel));
+        else if (c.kind == Kind::Button)
+            widget->setAccessibleName(spoken(withoutAccessMarks(fromView(c.text))));
+        if (!c.describingLabel.empty())
+            widget->setAccessibleDescription(wordsOf(c.describingLabel));
+        // A value label shows only a number; its bar's caption says what it counts.
+        QWidget* value = control(c.echoTarget);
+        if (value && !c.namingLabel.empty())
+            value->setAccessibleDescription(widget->accessibleName());
     }
 }
 

@@ -72,6 +72,7 @@ private:
     void buildControls();
     QWidget* buildControl(const Control& control);
     void connectEchoes();
+    void nameControls();
     void setTabOrder();
 
     const WindowSpec& m_spec;

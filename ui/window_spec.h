@@ -102,6 +102,10 @@ struct Control {
     int start = 0;
     std::string_view echoTarget;
 
+    // The labels whose words name and describe the control to assistive technology.
+    std::string_view namingLabel;
+    std::string_view describingLabel;
+
     bool verticalScrollBar = false;
 
     // Line: from → to. An arrow head, when asked for, sits on `to`.
@@ -131,6 +135,8 @@ struct Control {
     constexpr Control largeStep(int step) const { Control r = *this; r.large = step; return r; }
     constexpr Control startsAt(int value) const { Control r = *this; r.start = value; return r; }
     constexpr Control echoesInto(std::string_view label) const { Control r = *this; r.echoTarget = label; return r; }
+    constexpr Control namedBy(std::string_view label) const { Control r = *this; r.namingLabel = label; return r; }
+    constexpr Control describedBy(std::string_view label) const { Control r = *this; r.describingLabel = label; return r; }
     constexpr Control scrollBar() const { Control r = *this; r.verticalScrollBar = true; return r; }
     constexpr Control colour(Colour c) const { return fore(c); }
     constexpr Control width(int pixels) const { Control r = *this; r.penWidth = pixels; return r; }

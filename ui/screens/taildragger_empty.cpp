@@ -26,16 +26,20 @@ constexpr auto kMenu = fileMenu("mnuFile", "mnuFilePrint", "munFileExit");
 // labels' initial texts differ from their bars on purpose.
 constexpr Control kControls[] = {
     // Inputs.
-    scrollBar("HsbRW", {1440, 4080, 972, 252}).range(100, 700).largeStep(50).startsAt(250).echoesInto("lblrw"),
+    scrollBar("HsbRW", {1440, 4080, 972, 252}).range(100, 700).largeStep(50).startsAt(250).echoesInto("lblrw")
+        .namedBy("Label11"),
     label("lblrw", {2400, 4080, 492, 252}, "235").back(kValueCyan).centred(),
     label("Label11", {2880, 4080, 492, 252}, "   RW").back(kPaleCyan),
-    scrollBar("HsbLW", {1440, 4440, 972, 252}).range(100, 700).largeStep(50).startsAt(250).echoesInto("LblLW"),
+    scrollBar("HsbLW", {1440, 4440, 972, 252}).range(100, 700).largeStep(50).startsAt(250).echoesInto("LblLW")
+        .namedBy("Label12"),
     label("LblLW", {2400, 4440, 492, 252}, "234").back(kValueCyan).centred(),
     label("Label12", {2880, 4440, 492, 252}, "   LW").back(kPaleCyan),
-    scrollBar("HsbTW", {6000, 4200, 852, 252}).range(20, 300).largeStep(20).startsAt(25).echoesInto("LblTW"),
+    scrollBar("HsbTW", {6000, 4200, 852, 252}).range(20, 300).largeStep(20).startsAt(25).echoesInto("LblTW")
+        .namedBy("Label13"),
     label("LblTW", {6840, 4200, 492, 252}, "23").back(kValueCyan).centred(),
     label("Label13", {7320, 4200, 372, 252}, "TW").back(kPaleCyan),
-    scrollBar("Hsbd2", {4200, 3480, 852, 252}).range(80, 240).largeStep(20).startsAt(100).echoesInto("Lbld2"),
+    scrollBar("Hsbd2", {4200, 3480, 852, 252}).range(80, 240).largeStep(20).startsAt(100).echoesInto("Lbld2")
+        .namedBy("Label14"),
     label("Lbld2", {5040, 3480, 612, 252}, "152").back(kValueCyan).centred(),
     label("Label14", {5040, 3240, 612, 252}, "    d2 in.").back(kPaleCyan),
 
@@ -51,14 +55,14 @@ constexpr Control kControls[] = {
 
     // Range row: a long range covers the unit label beside it.
     label("Label17", {3600, 600, 2052, 252}, "Enter aircraft C.G. range ->").centred(),
-    marker("Option2", {5760, 600, 204, 252}, " ").back(kPaleCyan),
+    marker("Option2", {5760, 600, 204, 252}, " ").back(kPaleCyan).namedBy("Label17"),
     sizingLabel("lbldesign", {6240, 600}, "  ?").back(kRangeOrange),
     label("Label7", {7080, 600, 1572, 252}, " ins aft of Datum"),
 
     // Next Step row: the hand points at the marker.
     label("Label19", {960, 5520, 612, 492}, "  Next  Step").right().font(9.6, Bold),
     image("Image1", {1800, 5640, 0, 0}, ":/assets/hand.png"),
-    marker("Option1", {2400, 5640, 252, 252}).back(kPaleCyan),
+    marker("Option1", {2400, 5640, 252, 252}).back(kPaleCyan).namedBy("Label19").describedBy("Label18"),
     label("Label18", {2640, 5640, 4692, 252}, "<-- click here to calculate most rearward loading").font(9.6),
 
     label("Label1", {1800, 120, 4692, 372}, " Calculate Empty C.G. for Taildragger").centred().font(12),

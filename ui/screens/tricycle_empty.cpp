@@ -27,16 +27,20 @@ constexpr Control kControls[] = {
     // Inputs
     label("LblRW", {3360, 3960, 492, 252}, "250").back(kValueCyan).centred().font(7.8),
     label("lblRWtxt", {2880, 3960, 492, 252}, " RW").back(kPaleCyan).centred().font(7.8),
-    scrollBar("HsbRW", {3840, 3960, 852, 252}).range(200, 700).largeStep(50).startsAt(200).echoesInto("LblRW"),
+    scrollBar("HsbRW", {3840, 3960, 852, 252}).range(200, 700).largeStep(50).startsAt(200).echoesInto("LblRW")
+        .namedBy("lblRWtxt"),
     label("LblLW", {3360, 4440, 492, 252}, "250").back(kValueCyan).centred().font(7.8),
     label("LblLWtxt", {2880, 4440, 492, 252}, "  LW").back(kPaleCyan).centred().font(7.8),
-    scrollBar("HsbLW", {3840, 4440, 852, 252}).range(200, 700).largeStep(50).startsAt(200).echoesInto("LblLW"),
+    scrollBar("HsbLW", {3840, 4440, 852, 252}).range(200, 700).largeStep(50).startsAt(200).echoesInto("LblLW")
+        .namedBy("LblLWtxt"),
     label("LblNW", {1440, 4200, 492, 252}, "  100").back(kValueCyan).centred().font(7.8),
     label("LblNWtxt", {960, 4200, 492, 252}, "   NW").back(kPaleCyan).centred().font(7.8),
-    scrollBar("HsbNW", {1920, 4200, 732, 252}).range(50, 300).largeStep(25).startsAt(50).echoesInto("LblNW"),
+    scrollBar("HsbNW", {1920, 4200, 732, 252}).range(50, 300).largeStep(25).startsAt(50).echoesInto("LblNW")
+        .namedBy("LblNWtxt"),
     label("lbld2", {2520, 2880, 492, 252}, "-30").back(kValueCyan).centred().font(7.8),
     label("Label6", {2040, 2880, 492, 252}, "   d2").back(kPaleCyan).font(7.8),
-    scrollBar("Hsbd2", {2280, 3120, 852, 252}).range(-300, 0).largeStep(25).startsAt(0).echoesInto("lbld2"),
+    scrollBar("Hsbd2", {2280, 3120, 852, 252}).range(-300, 0).largeStep(25).startsAt(0).echoesInto("lbld2")
+        .namedBy("Label6"),
 
     // Results
     label("lblecg", {2160, 4920, 852, 372}, " ").back(kWhite).fore(kBlack).border().centred().font(12, Bold),
@@ -49,14 +53,14 @@ constexpr Control kControls[] = {
 
     // Range row
     label("Label10", {4440, 720, 1932, 252}, "Enter aircraft C.G. limits -->").right(),
-    marker("Option1", {6480, 720, 132, 252}).back(kPaleCyan),
+    marker("Option1", {6480, 720, 132, 252}).back(kPaleCyan).namedBy("Label10"),
     sizingLabel("Lbldesign", {6840, 720}, " ? ").back(kRangeOrange).font(7.8),
     label("Label4", {6840, 960, 1452, 252}, "in. ahead of Datum"),
 
     // Next Step row
     label("Label12", {1200, 5640, 612, 492}, "  Next Step").right().font(9.6, Bold),
     image("Image1", {1920, 5760, 480, 480}, ":/assets/hand.png"),
-    marker("Optrcg", {2640, 5760, 252, 252}).back(kPaleCyan),
+    marker("Optrcg", {2640, 5760, 252, 252}).back(kPaleCyan).namedBy("Label12").describedBy("Label11"),
     label("Label11", {3120, 5760, 4092, 252}, " <-- Click here to calculate most rearward C.G. loading").font(7.8),
 
     // Heading and hidden marker

@@ -36,49 +36,63 @@ constexpr Control kControls[] = {
     // Weights
     label("Lbleaw", {960, 4080, 492, 252}, "").back(kWhite).border().centred().font(7.8, Bold),
     label("Label11", {240, 4080, 732, 252}, "Empty wt.").back(kPaleCyan),
-    scrollBar("Hsbeaw", {1440, 4080, 852, 252}).range(200, 1400).largeStep(50).startsAt(200).echoesInto("Lbleaw"),
+    scrollBar("Hsbeaw", {1440, 4080, 852, 252}).range(200, 1400).largeStep(50).startsAt(200).echoesInto("Lbleaw")
+        .namedBy("Label11"),
     label("Lblfuel", {960, 4320, 492, 252}, "0").back(kFuel).centred(),
     label("Label13", {240, 4320, 732, 252}, "Fuel wt").back(kPaleCyan),
-    scrollBar("Hsbfuel", {1440, 4320, 852, 252}).range(0, 250).largeStep(10).startsAt(0).echoesInto("Lblfuel"),
+    scrollBar("Hsbfuel", {1440, 4320, 852, 252}).range(0, 250).largeStep(10).startsAt(0).echoesInto("Lblfuel")
+        .namedBy("Label13"),
     label("Lblpilot", {960, 4560, 492, 252}, "150").back(kPilot).centred(),
     label("Label15", {240, 4560, 732, 252}, "Pilot wt.").back(kPaleCyan),
-    scrollBar("Hsbpilot", {1440, 4560, 852, 252}).range(0, 400).largeStep(25).startsAt(0).echoesInto("Lblpilot"),
+    scrollBar("Hsbpilot", {1440, 4560, 852, 252}).range(0, 400).largeStep(25).startsAt(0).echoesInto("Lblpilot")
+        .namedBy("Label15"),
     label("Lblother", {960, 4920, 492, 252}, "0").back(kOther).centred(),
     label("Label17", {240, 4920, 732, 252}, "Other ?").back(kPaleCyan),
-    scrollBar("Hsbother", {1440, 4920, 852, 252}).range(0, 300).largeStep(25).startsAt(0).echoesInto("Lblother"),
+    scrollBar("Hsbother", {1440, 4920, 852, 252}).range(0, 300).largeStep(25).startsAt(0).echoesInto("Lblother")
+        .namedBy("Label17"),
     label("Lblpass", {5400, 4080, 492, 252}, "0").back(kPassenger).centred(),
     label("Label27", {4680, 4080, 732, 252}, "Pass. wt.").back(kPaleCyan),
-    scrollBar("HSbpass", {5880, 4080, 852, 252}).range(0, 400).largeStep(25).startsAt(0).echoesInto("Lblpass"),
+    scrollBar("HSbpass", {5880, 4080, 852, 252}).range(0, 400).largeStep(25).startsAt(0).echoesInto("Lblpass")
+        .namedBy("Label27"),
     label("Lblbag", {5400, 4320, 492, 252}, "0").back(kBaggage).centred(),
     label("Label29", {4680, 4320, 732, 252}, "Bag. wt.").back(kPaleCyan),
-    scrollBar("HSbbag", {5880, 4320, 852, 252}).range(0, 80).largeStep(10).startsAt(0).echoesInto("Lblbag"),
+    scrollBar("HSbbag", {5880, 4320, 852, 252}).range(0, 80).largeStep(10).startsAt(0).echoesInto("Lblbag")
+        .namedBy("Label29"),
     label("lbloil", {5400, 4560, 492, 252}, "0").back(kOil).centred(),
     label("Label31", {4680, 4560, 732, 252}, "Oil wt.").back(kPaleCyan),
-    scrollBar("HSboil", {5880, 4560, 852, 252}).range(0, 10).largeStep(5).startsAt(0).echoesInto("lbloil"),
+    scrollBar("HSboil", {5880, 4560, 852, 252}).range(0, 10).largeStep(5).startsAt(0).echoesInto("lbloil")
+        .namedBy("Label31"),
 
     // Distances
     label("Lbld1", {2760, 4080, 492, 252}, "").back(kWhite).border().centred().font(7.8, Bold),
     label("Label19", {2520, 4080, 252, 252}, "d1").back(kPaleCyan),
-    scrollBar("Hsbd1", {3240, 4080, 852, 252}).range(-48, 0).largeStep(5).startsAt(0).echoesInto("Lbld1"),
+    scrollBar("Hsbd1", {3240, 4080, 852, 252}).range(-48, 0).largeStep(5).startsAt(0).echoesInto("Lbld1")
+        .namedBy("Label19"),
     label("Lbld3", {2760, 4320, 492, 252}, "-25").back(kFuel).centred(),
     label("Label21", {2520, 4320, 252, 252}, "d3").back(kPaleCyan),
-    scrollBar("Hsbd3", {3240, 4320, 852, 252}).range(-48, 0).largeStep(10).startsAt(0).echoesInto("Lbld3"),
+    scrollBar("Hsbd3", {3240, 4320, 852, 252}).range(-48, 0).largeStep(10).startsAt(0).echoesInto("Lbld3")
+        .namedBy("Label21"),
     label("Lbld4", {2760, 4560, 492, 252}, "-25").back(kPilot).centred(),
     label("Label23", {2520, 4560, 252, 252}, "d4").back(kPaleCyan),
-    scrollBar("Hsbd4", {3240, 4560, 852, 252}).range(-48, 0).largeStep(25).startsAt(0).echoesInto("Lbld4"),
+    scrollBar("Hsbd4", {3240, 4560, 852, 252}).range(-48, 0).largeStep(25).startsAt(0).echoesInto("Lbld4")
+        .namedBy("Label23"),
     label("Lbld8", {2760, 4920, 492, 252}, "0").back(kOther).centred(),
     label("Label25", {2520, 4920, 252, 252}, "d8").back(kPaleCyan),
     // Its left end is its larger value: moving right makes the distance smaller.
-    scrollBar("Hsbd8", {3240, 4920, 852, 252}).range(150, -150).largeStep(25).startsAt(0).echoesInto("Lbld8"),
+    scrollBar("Hsbd8", {3240, 4920, 852, 252}).range(150, -150).largeStep(25).startsAt(0).echoesInto("Lbld8")
+        .namedBy("Label25"),
     label("Lbld5", {7200, 4080, 372, 252}, "0").back(kPassenger).centred(),
     label("Label33", {6960, 4080, 252, 252}, "d5").back(kPaleCyan),
-    scrollBar("HSbd5", {7560, 4080, 972, 252}).range(0, 48).largeStep(10).startsAt(0).echoesInto("Lbld5"),
+    scrollBar("HSbd5", {7560, 4080, 972, 252}).range(0, 48).largeStep(10).startsAt(0).echoesInto("Lbld5")
+        .namedBy("Label33"),
     label("Lbld6", {7200, 4320, 372, 252}, "0").back(kBaggage).centred(),
     label("Label35", {6960, 4320, 252, 252}, "d6").back(kPaleCyan),
-    scrollBar("HSbd6", {7560, 4320, 972, 252}).range(0, 80).largeStep(10).startsAt(0).echoesInto("Lbld6"),
+    scrollBar("HSbd6", {7560, 4320, 972, 252}).range(0, 80).largeStep(10).startsAt(0).echoesInto("Lbld6")
+        .namedBy("Label35"),
     label("lbld7", {7200, 4560, 372, 252}, "-25").back(kOil).centred(),
     label("Label37", {6960, 4560, 252, 252}, "d7").back(kPaleCyan),
-    scrollBar("HSbd7", {7560, 4560, 972, 252}).range(-80, 0).largeStep(10).startsAt(0).echoesInto("lbld7"),
+    scrollBar("HSbd7", {7560, 4560, 972, 252}).range(-80, 0).largeStep(10).startsAt(0).echoesInto("lbld7")
+        .namedBy("Label37"),
     line("inputDivider", {4440, 4020}, {4440, 5170}).colour(kLightCyan).width(3),
 
     // Results
