@@ -124,16 +124,45 @@ void ScrollBar::mousePressEvent(QMouseEvent* event)
 
 void ScrollBar::keyPressEvent(QKeyEvent* event)
 {
-    // Qt steps a horizontal scroll bar backwards on the arrow keys (its
-    // controls are inverted for the vertical kind); step towards the end the
-    // key points at, as drawn.
-    if (event->key() != Qt::Key_Left && event->key() != Qt::Key_Right) {
+    // Qt runs a bar's keys by value, and steps a horizontal bar backwards on
+    // the arrow keys; a bar whose left end is its larger value then went the
+    // wrong way on every key. Each key moves the thumb as drawn: Left, PageUp
+    // and Home towards the left end, Right, PageDown and End towards the right.
+    struct KeyMove {
+        int key;
+        bool rightwards;
+        SliderAction up;   // towards the maximum
+        SliderAction down; // towards the minimum
+    };
+    static constexpr KeyMove kMoves[] = {
+        {Qt::Key_Left, false, SliderSingleStepAdd, SliderSingleStepSub},
+        {Qt::Key_Right, true, SliderSingleStepAdd, SliderSingleStepSub},
+        {Qt::Key_PageUp, false, SliderPageStepAdd, SliderPageStepSub},
+        {Qt::Key_PageDown, true, SliderPageStepAdd, SliderPageStepSub},
+        {Qt::Key_Home, false, SliderToMaximum, SliderToMinimum},
+        {Qt::Key_End, true, SliderToMaximum, SliderToMinimum},
+    };
+    const auto move = std::ranges::find(kMoves, event->key(), &KeyMove::key);
+    if (move == std::end(kMoves)) {
         QScrollBar::keyPressEvent(event);
         return;
     }
-    const bool towardsRightEnd = event->key() == Qt::Key_Right;
-    triggerAction(towardsRightEnd != invertedAppearance() ? SliderSingleStepAdd : SliderSingleStepSub);
+    triggerAction(move->rightwards != invertedAppearance() ? move->up : move->down);
     event->accept();
+}
+
+void ScrollBar::paintEvent(QPaintEvent* event)
+{
+    QScrollBar::paintEvent(event);
+    // The style marks no focus on a scroll bar, yet the keyboard user must
+    // see which bar the keys will move.
+    if (!hasFocus())
+        return;
+    QStylePainter painter(this);
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.rect = rect();
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
 }
 
 void ScrollBar::timerEvent(QTimerEvent* event)
@@ -185,6 +214,19 @@ bool ChoiceMarker::hitButton(const QPoint& pos) const
 }
 
 CaptionButton::CaptionButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
+
+void CaptionButton::keyPressEvent(QKeyEvent* event)
+{
+    // Outside a dialog Qt presses a button on Space only; Enter presses the
+    // button with the focus too, so that every command is a key away.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter || event->modifiers() & ~Qt::KeypadModifier) {
+        QPushButton::keyPressEvent(event);
+        return;
+    }
+    click();
+    event->accept();
+}
 
 void CaptionButton::paintEvent(QPaintEvent*)
 {
