@@ -198,3 +198,29 @@ int dragThumb(QScrollBar* bar, double fraction)
 }
 
 } // namespace vantrel::test
+
+namespace vantrel::test {
+
+QWidget* keyboardTarget()
+{
+    if (QWidget* menu = QApplication::activePopupWidget())
+        return menu;
+    if (QWidget* focus = QApplication::focusWidget())
+        return focus;
+    return QApplication::activeWindow();
+}
+
+void pressKeys(const QKeySequence& keys)
+{
+    for (int i = 0; i < keys.count(); ++i) {
+        // A user's keys come one event-loop turn apart: a window shown by the
+        // last key has become the active one by then.
+        QCoreApplication::processEvents();
+        QWidget* target = keyboardTarget();
+        QVERIFY2(target, qPrintable("nothing takes the key " + QKeySequence(keys[i]).toString()));
+        QTest::keyClick(target, keys[i].key(), keys[i].keyboardModifiers());
+    }
+    QCoreApplication::processEvents();
+}
+
+} // namespace vantrel::test

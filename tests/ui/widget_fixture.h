@@ -89,3 +89,13 @@ int dragThumb(QScrollBar* bar, double fraction);
         TestClass test;                                  \
         return QTest::qExec(&test, argc, argv);          \
     }
+
+namespace vantrel::test {
+
+// Where the keyboard goes now: an open menu, else the control with the focus.
+QWidget* keyboardTarget();
+// Presses each key of the sequence where the keyboard goes at that moment,
+// as a user types them: QKeySequence("Alt+F, X").
+void pressKeys(const QKeySequence& keys);
+
+} // namespace vantrel::test
