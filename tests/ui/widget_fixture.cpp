@@ -65,6 +65,11 @@ void ModalScript::expectInput(const QString& typed, Answer answer)
     m_expected.push_back({true, typed, answer});
 }
 
+void ModalScript::answerEvery(Answerer answerer)
+{
+    m_answerer = std::move(answerer);
+}
+
 QStringList ModalScript::problems() const
 {
     QStringList all = m_unexpected;
@@ -94,6 +99,11 @@ void ModalScript::poll()
     } else if (input) {
         box.text = input->labelText();
     }
+    if (m_answerer && (message || input)) {
+        m_seen << box;
+        answer(modal, m_answerer(box));
+        return;
+    }
     const bool matches = !m_expected.empty() && m_expected.front().isInput == box.isInput && (message || input);
     if (!matches) {
         m_unexpected << QStringLiteral("unexpected modal box \"%1\": %2").arg(box.title, box.text);
@@ -103,12 +113,19 @@ void ModalScript::poll()
     const Expectation expected = m_expected.front();
     m_expected.pop_front();
     m_seen << box;
-    if (expected.answer == Answer::CloseBox) {
+    answer(modal, {expected.answer, expected.typed});
+}
+
+void ModalScript::answer(QWidget* modal, const Reply& reply)
+{
+    auto* message = qobject_cast<QMessageBox*>(modal);
+    auto* input = qobject_cast<QInputDialog*>(modal);
+    if (reply.answer == Answer::CloseBox) {
         modal->close();
     } else if (message) {
         message->button(QMessageBox::Ok)->click();
-    } else if (expected.answer == Answer::Ok) {
-        input->setTextValue(expected.typed);
+    } else if (reply.answer == Answer::Ok) {
+        input->setTextValue(reply.typed);
         input->accept();
     } else {
         input->reject();

@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include <deque>
+#include <functional>
 #include <string_view>
 
 class QAbstractButton;
@@ -37,13 +38,24 @@ struct SeenBox {
     bool informationIcon = false;
 };
 
+// How a box is answered; `typed` goes into an input box before OK.
+struct Reply {
+    Answer answer = Answer::Ok;
+    QString typed;
+};
+
 class ModalScript : public QObject {
     Q_OBJECT
 public:
+    using Answerer = std::function<Reply(const SeenBox&)>;
+
     ModalScript();
 
     void expectMessage(Answer answer = Answer::Ok);
     void expectInput(const QString& typed, Answer answer = Answer::Ok);
+    // From now on every message and input box is answered by `answerer`
+    // instead of the expectations; reset() keeps it.
+    void answerEvery(Answerer answerer);
 
     const QList<SeenBox>& seen() const { return m_seen; }
     QStringList problems() const;   // unexpected boxes and expectations never met
@@ -56,8 +68,10 @@ private:
         Answer answer;
     };
     void poll();
+    static void answer(QWidget* modal, const Reply& reply);
 
     QTimer m_timer;
+    Answerer m_answerer;
     std::deque<Expectation> m_expected;
     QList<SeenBox> m_seen;
     QStringList m_unexpected;
