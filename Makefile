@@ -12,8 +12,9 @@ PACKAGES := cmake ninja-build g++ make \
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
+VANTREL_WALK_STEPS ?= 100000
 
-.PHONY: all deps build run test test-default test-asan fuzz fuzz-short bench pictures screenshots \
+.PHONY: all deps build run test test-default test-asan fuzz fuzz-short soak bench pictures screenshots \
         package package-check
 
 all: build
@@ -57,6 +58,15 @@ fuzz: build/fuzz/fuzz/vantrel_fuzz
 
 fuzz-short: build/fuzz/fuzz/vantrel_fuzz
 	fuzz/run build/fuzz/fuzz/vantrel_fuzz 20
+
+# A long random walk of user actions over the program in the sanitizer build,
+# from a fresh seed each time; the seed comes first, to replay what it finds.
+soak: deps build/asan/build.ninja
+	cmake --build --preset asan -j $(JOBS)
+	@seed=$${VANTREL_WALK_SEED:-$$(date +%s)}; echo "soak: VANTREL_WALK_SEED=$$seed VANTREL_WALK_STEPS=$(VANTREL_WALK_STEPS)"; \
+	  VANTREL_WALK_SEED=$$seed VANTREL_WALK_STEPS=$(VANTREL_WALK_STEPS) QTEST_FUNCTION_TIMEOUT=86400000 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer-suppressions.txt:print_suppressions=0 \
+	  build/asan/tests/ui/tst_random_walk walkKeepsTheRules
 
 bench: deps build/bench/build.ninja
 	cmake --build --preset bench -j $(JOBS)
