@@ -72,6 +72,7 @@ bench: deps build/bench/build.ninja
 	cmake --build --preset bench -j $(JOBS)
 	build/bench/bench/vantrel_core_bench
 	bench/startup/run build/bench
+	bench/windows/run build/bench
 
 # Redraws the pictures in assets/ from their sources; the output is the same on every run.
 pictures: deps
