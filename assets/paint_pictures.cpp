@@ -2,7 +2,7 @@
 // only argument. The drawing is fixed (no clock, no unseeded randomness), so
 // a second run writes byte-identical files. Only QImage and QPainter are
 // used, so no display is needed.
-#include "ico_file.h"
+#include "bitmap_files.h"
 #include "photo.h"
 #include "pixel_art.h"
 
@@ -18,6 +18,15 @@ bool savePng(const QImage &image, const QDir &folder, const QString &name)
 {
     const QString path = folder.filePath(name);
     if (image.save(path, "PNG"))
+        return true;
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    return false;
+}
+
+bool saveTopDownBmp(const QImage &image, const QDir &folder, const QString &name)
+{
+    const QString path = folder.filePath(name);
+    if (writeTopDownBmpFile(path, image))
         return true;
     std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
     return false;
@@ -48,7 +57,9 @@ int main(int argc, char **argv)
     const QImage icon = windowIcon();
     const QImage hand = pointingHand32();
     const QImage smallHand = pointingHand16();
-    const bool written = savePng(paintPhoto(), folder, "photo.png")
+    // The photograph is kept uncompressed and top-down, so the program shows
+    // it without decoding it: decoding a PNG of it took most of the start-up.
+    const bool written = saveTopDownBmp(paintPhoto(), folder, "photo.bmp")
         && savePng(icon, folder, "icon.png") && saveIco({icon}, folder, "icon.ico")
         && savePng(hand, folder, "hand.png") && savePng(smallHand, folder, "hand16.png")
         && saveIco({hand, smallHand}, folder, "hand.ico");

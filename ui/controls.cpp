@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResource>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleOptionButton>
@@ -238,6 +239,48 @@ void CaptionButton::paintEvent(QPaintEvent*)
     const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     painter.drawText(contents, Qt::AlignCenter | Qt::TextWordWrap, text());
+}
+
+namespace {
+
+// Reads a little-endian field of a bitmap file header.
+qint64 field(const uchar* data, int offset, int bytes)
+{
+    quint32 value = 0;
+    for (int i = bytes - 1; i >= 0; --i)
+        value = value << 8 | data[offset + i];
+    return bytes == 4 ? qint64(qint32(value)) : qint64(value);
+}
+
+} // namespace
+
+QImage loadPicture(const QString& resource)
+{
+    const QResource file(resource);
+    const uchar* data = file.data();
+    const qint64 size = file.size();
+    if (file.isValid() && file.compressionAlgorithm() == QResource::NoCompression && size > 54 && data[0] == 'B'
+        && data[1] == 'M' && field(data, 14, 4) == 40 && field(data, 26, 2) == 1 && field(data, 28, 2) == 24
+        && field(data, 30, 4) == 0 && field(data, 22, 4) < 0) {
+        const qint64 offset = field(data, 10, 4);
+        const int width = int(field(data, 18, 4));
+        const int height = int(-field(data, 22, 4));
+        const qsizetype rowBytes = (qsizetype(width) * 3 + 3) / 4 * 4;
+        if (width > 0 && offset + rowBytes * height <= size)
+            return QImage(data + offset, width, height, rowBytes, QImage::Format_BGR888);
+    }
+    return QImage(resource);
+}
+
+ImageBox::ImageBox(QImage picture, QWidget* parent) : QWidget(parent), m_picture(std::move(picture))
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void ImageBox::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawImage(rect(), m_picture);
 }
 
 LineItem::LineItem(QLineF line, QColor colour, int penWidth, QLineF headLeft, QLineF headRight, QWidget* parent)

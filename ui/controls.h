@@ -2,6 +2,7 @@
 
 // The control kinds of the window model that Qt does not offer as they are.
 
+#include <QImage>
 #include <QLabel>
 #include <QLineF>
 #include <QPushButton>
@@ -77,6 +78,25 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+};
+
+// A picture from the program's resources. An uncompressed top-down 24-bit
+// bitmap is used in place, with no decoding; any other picture is read.
+QImage loadPicture(const QString& resource);
+
+// An image box: its picture drawn to fill the box. Image boxes take no input.
+class ImageBox : public QWidget {
+    Q_OBJECT
+public:
+    ImageBox(QImage picture, QWidget* parent);
+
+    const QImage& picture() const { return m_picture; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage m_picture;
 };
 
 // A drawn line, optionally with an arrow head at its end. Lines take no input.

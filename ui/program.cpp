@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
+#include <QPixmap>
 
 #include "ui/screens/screens.h"
 #include "ui/windows.h"
@@ -21,7 +22,8 @@ void setUpLook()
     QFont interfaceFont(QStringLiteral("Liberation Sans"));
     interfaceFont.setPointSizeF(7.8);
     QApplication::setFont(interfaceFont);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icon.png")));
+    // Read as what it is: left to guess, Qt asks every picture format first.
+    QApplication::setWindowIcon(QIcon(QPixmap(QStringLiteral(":/assets/icon.png"), "PNG")));
     // Only End stops the program, whatever windows are closed or hidden.
     QApplication::setQuitOnLastWindowClosed(false);
 }

@@ -101,8 +101,9 @@ QColor toQColor(Colour colour)
 
 QFont toQFont(Font font)
 {
-    // "MS Sans Serif" is substituted at start-up.
-    QFont result(QStringLiteral("MS Sans Serif"));
+    // Named by its stand-in: asking for "MS Sans Serif" first costs a fruitless
+    // search of the font database at start-up.
+    QFont result(QStringLiteral("Liberation Sans"));
     result.setPointSizeF(font.points);
     result.setBold(font.bold);
     return result;
@@ -244,12 +245,9 @@ QWidget* Window::buildControl(const Control& c)
         break;
     }
     case Kind::Image: {
-        auto* image = new QLabel(m_inside);
-        const QPixmap picture(fromView(c.text));
-        image->setPixmap(picture);
-        image->setScaledContents(c.stretched);
-        image->setAttribute(Qt::WA_TransparentForMouseEvents);
-        image->setGeometry(c.stretched ? toPixels(c.rect, unit) : QRect(toPixels(c.rect, unit).topLeft(), picture.size()));
+        auto* image = new ImageBox(loadPicture(fromView(c.text)), m_inside);
+        const QRect place = toPixels(c.rect, unit);
+        image->setGeometry(c.stretched ? place : QRect(place.topLeft(), image->picture().size()));
         return image;
     }
     }

@@ -29,7 +29,7 @@ long long monotonicNanoseconds()
     return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
 
-Sample startOnce(const std::string& probe, const char* mode)
+Sample startOnce(const std::string& probe)
 {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0)
@@ -38,7 +38,7 @@ Sample startOnce(const std::string& probe, const char* mode)
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-    char* arguments[] = {const_cast<char*>(probe.c_str()), const_cast<char*>(mode), nullptr};
+    char* arguments[] = {const_cast<char*>(probe.c_str()), nullptr};
     pid_t child = 0;
     const long long started = monotonicNanoseconds();
     if (posix_spawn(&child, probe.c_str(), &actions, nullptr, arguments, environ) != 0) {
@@ -55,7 +55,7 @@ Sample startOnce(const std::string& probe, const char* mode)
     long long painted = 0;
     Sample sample;
     if (got <= 0 || std::sscanf(line, "%lld %ld", &painted, &sample.peakKilobytes) != 2) {
-        std::fprintf(stderr, "the %s probe reported nothing\n", mode);
+        std::fprintf(stderr, "%s reported nothing\n", probe.c_str());
         std::exit(1);
     }
     sample.milliseconds = (painted - started) / 1e6;
@@ -73,18 +73,21 @@ T median(std::vector<T> values)
 
 int main(int argc, char* argv[])
 {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s PROBE [RUNS]\n", argv[0]);
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s PROGRAM-PROBE BARE-PROBE [RUNS]\n", argv[0]);
         return 2;
     }
-    const std::string probe = argv[1];
-    const int runs = argc > 2 ? std::atoi(argv[2]) : 15;
+    const std::string programProbe = argv[1];
+    const std::string bareProbe = argv[2];
+    const int runs = argc > 3 ? std::atoi(argv[3]) : 15;
     std::vector<double> programTimes, bareTimes;
     std::vector<long> programMemory, bareMemory;
-    startOnce(probe, "bare"); // warm the file cache once; cold start means a fresh process
+    // Warm the file cache once; a cold start here means a fresh process.
+    startOnce(bareProbe);
+    startOnce(programProbe);
     for (int i = 0; i < runs; ++i) {
-        const Sample bare = startOnce(probe, "bare");
-        const Sample program = startOnce(probe, "program");
+        const Sample bare = startOnce(bareProbe);
+        const Sample program = startOnce(programProbe);
         bareTimes.push_back(bare.milliseconds);
         bareMemory.push_back(bare.peakKilobytes);
         programTimes.push_back(program.milliseconds);

@@ -1,4 +1,4 @@
-#include "ico_file.h"
+#include "bitmap_files.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -148,4 +148,40 @@ bool writeIcoFile(const QString &path, const QList<QImage> &images)
         file.append(bitmap);
     QFile out(path);
     return out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(file) == file.size();
+}
+
+bool writeTopDownBmpFile(const QString &path, const QImage &image)
+{
+    constexpr int kFileHeaderSize = 14;
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+    const int rowBytes = paddedRowBytes(rgb.width(), 24);
+    const std::uint32_t pixelBytes = std::uint32_t(rowBytes) * std::uint32_t(rgb.height());
+    QByteArray out;
+    out.append("BM");
+    appendU32(out, kFileHeaderSize + kInfoHeaderSize + pixelBytes);
+    appendU32(out, 0);
+    appendU32(out, kFileHeaderSize + kInfoHeaderSize);
+    appendU32(out, kInfoHeaderSize);
+    appendU32(out, std::uint32_t(rgb.width()));
+    appendU32(out, std::uint32_t(-rgb.height())); // negative: the first row is the top one
+    appendU16(out, 1);
+    appendU16(out, 24);
+    appendU32(out, 0); // no compression
+    appendU32(out, pixelBytes);
+    appendU32(out, 3780); // 96 dots an inch, in dots a metre
+    appendU32(out, 3780);
+    appendU32(out, 0);
+    appendU32(out, 0);
+    for (int y = 0; y < rgb.height(); ++y) {
+        const uchar *row = rgb.constScanLine(y);
+        for (int x = 0; x < rgb.width(); ++x) {
+            appendU8(out, row[3 * x + 2]); // blue, green, red
+            appendU8(out, row[3 * x + 1]);
+            appendU8(out, row[3 * x]);
+        }
+        for (int pad = rgb.width() * 3; pad < rowBytes; ++pad)
+            appendU8(out, 0);
+    }
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(out) == out.size();
 }
