@@ -12,7 +12,7 @@
 
 #include <vector>
 
-#include "ui/window_spec.h"
+#include "ui/window_design.h"
 
 namespace vantrel::ui {
 

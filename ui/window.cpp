@@ -109,20 +109,20 @@ QFont toQFont(Font font)
     return result;
 }
 
-Window::Window(const WindowSpec& spec) : m_spec(spec), m_inside(new QWidget(this))
+Window::Window(const WindowDesign& design) : m_design(design), m_inside(new QWidget(this))
 {
     setWindowFlag(Qt::Window);
-    setObjectName(fromView(spec.name));
-    setWindowTitle(QString(spec.titleIndent, u' ') + fromView(spec.title));
-    if (spec.hasBack)
-        fillBackground(m_inside, toQColor(spec.backColour));
+    setObjectName(fromView(design.name));
+    setWindowTitle(QString(design.titleIndent, u' ') + fromView(design.title));
+    if (design.hasBack)
+        fillBackground(m_inside, toQColor(design.backColour));
     buildMenu();
     buildControls();
     connectEchoes();
     nameControls();
     setTabOrder();
     const int menuHeight = m_menuBar ? m_menuBar->sizeHint().height() : 0;
-    resize(pixels(spec.inside.width), pixels(spec.inside.height) + menuHeight);
+    resize(pixels(design.inside.width), pixels(design.inside.height) + menuHeight);
     // A hidden window gets its resize event only when shown; place the parts now.
     placeMenuAndInside();
 }
@@ -143,17 +143,17 @@ void Window::placeMenuAndInside()
 
 void Window::buildMenu()
 {
-    if (m_spec.menu.empty())
+    if (m_design.menu.empty())
         return;
     m_menuBar = new QMenuBar(this);
     QMenuBar* bar = m_menuBar;
     bar->setNativeMenuBar(false); // the inside area starts below a menu bar of our own
     std::unordered_map<std::string_view, QMenu*> menus;
-    for (const MenuEntry& entry : m_spec.menu) {
+    for (const MenuEntry& entry : m_design.menu) {
         QAction* action = nullptr;
         if (!entry.parent.empty()) {
             action = menus.at(entry.parent)->addAction(fromView(entry.caption));
-        } else if (std::ranges::any_of(m_spec.menu, [&](const MenuEntry& e) { return e.parent == entry.name; })) {
+        } else if (std::ranges::any_of(m_design.menu, [&](const MenuEntry& e) { return e.parent == entry.name; })) {
             QMenu* menu = bar->addMenu(fromView(entry.caption));
             menu->setObjectName(fromView(entry.name));
             menus[entry.name] = menu;
@@ -169,7 +169,7 @@ void Window::buildMenu()
 void Window::buildControls()
 {
     // Listed front to back; Qt stacks later siblings on top, so build from the back.
-    for (auto it = m_spec.controls.rbegin(); it != m_spec.controls.rend(); ++it) {
+    for (auto it = m_design.controls.rbegin(); it != m_design.controls.rend(); ++it) {
         QWidget* widget = buildControl(*it);
         if (!it->name.empty()) {
             widget->setObjectName(fromView(it->name));
@@ -180,7 +180,7 @@ void Window::buildControls()
 
 QWidget* Window::buildControl(const Control& c)
 {
-    const double unit = m_spec.verticalUnit;
+    const double unit = m_design.verticalUnit;
     QWidget* widget = nullptr;
     switch (c.kind) {
     case Kind::Label: {
@@ -253,8 +253,8 @@ QWidget* Window::buildControl(const Control& c)
     }
     if (c.kind != Kind::Label)
         widget->setGeometry(toPixels(c.rect, unit));
-    if (c.fontSpec.points > 0)
-        widget->setFont(toQFont(c.fontSpec));
+    if (c.fontStyle.points > 0)
+        widget->setFont(toQFont(c.fontStyle));
     // A label or marker with no colour of its own shows the platform's dialog
     // colour, not its window's, unless it is transparent.
     if ((c.kind == Kind::Label || c.kind == Kind::Marker) && !c.transparent)
@@ -271,7 +271,7 @@ QWidget* Window::buildControl(const Control& c)
 
 void Window::connectEchoes()
 {
-    for (const Control& c : m_spec.controls) {
+    for (const Control& c : m_design.controls) {
         if (c.kind != Kind::ScrollBar || c.echoTarget.empty())
             continue;
         connect(bar(c.name), &QAbstractSlider::valueChanged, this, [this, target = c.echoTarget](int value) {
@@ -287,10 +287,10 @@ void Window::nameControls()
     const auto wordsOf = [this](std::string_view labelName) {
         const QLabel* words = label(labelName);
         if (!words)
-            qWarning("%s: no label %s", qPrintable(fromView(m_spec.name)), qPrintable(fromView(labelName)));
+            qWarning("%s: no label %s", qPrintable(fromView(m_design.name)), qPrintable(fromView(labelName)));
         return words ? spoken(words->text()) : QString();
     };
-    for (const Control& c : m_spec.controls) {
+    for (const Control& c : m_design.controls) {
         QWidget* widget = control(c.name);
         if (!widget || c.isHidden)
             continue;
@@ -314,7 +314,7 @@ void Window::setTabOrder()
             widget->setFocusPolicy(Qt::NoFocus);
     }
     QWidget* previous = nullptr;
-    for (std::string_view name : m_spec.tabOrder) {
+    for (std::string_view name : m_design.tabOrder) {
         QWidget* widget = control(name);
         widget->setFocusPolicy(qobject_cast<QScrollBar*>(widget) ? Qt::TabFocus : Qt::StrongFocus);
         if (previous)
@@ -329,7 +329,7 @@ bool Window::focusNextPrevChild(bool next)
 {
     // Qt's Tab skips the other option buttons of a group; the windows' focus
     // orders visit every marker, so Tab walks the window's own order.
-    const auto& order = m_spec.tabOrder;
+    const auto& order = m_design.tabOrder;
     const auto current = std::ranges::find_if(order, [this](std::string_view name) { return control(name) == focusWidget(); });
     if (current == order.end())
         return QWidget::focusNextPrevChild(next);
@@ -371,8 +371,8 @@ QString Window::text(std::string_view labelName) const
 
 QString Window::initialText(std::string_view labelName) const
 {
-    const auto found = std::ranges::find(m_spec.controls, labelName, &Control::name);
-    return found == m_spec.controls.end() ? QString() : fromView(found->text);
+    const auto found = std::ranges::find(m_design.controls, labelName, &Control::name);
+    return found == m_design.controls.end() ? QString() : fromView(found->text);
 }
 
 void Window::setText(std::string_view labelName, const QString& text)

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "ui/window_spec.h"
+#include "ui/window_design.h"
 
 class QAbstractButton;
 class QAction;
@@ -26,16 +26,16 @@ QPointF toPixels(TwipPoint point, double verticalUnit = 1.0);
 QColor toQColor(Colour colour);
 QFont toQFont(Font font);
 
-// One of the program's windows, built from its WindowSpec. The controls are
+// One of the program's windows, built from its WindowDesign. The controls are
 // children of inside(), the window's client area below the menu bar, so a
 // control's geometry() is its place in logical pixels.
 class Window : public QWidget {
     Q_OBJECT
 public:
-    explicit Window(const WindowSpec& spec);
+    explicit Window(const WindowDesign& design);
 
-    std::string_view name() const { return m_spec.name; }
-    const WindowSpec& spec() const { return m_spec; }
+    std::string_view name() const { return m_design.name; }
+    const WindowDesign& design() const { return m_design; }
     QWidget* inside() const { return m_inside; }
 
     QWidget* control(std::string_view name) const;
@@ -75,7 +75,7 @@ private:
     void nameControls();
     void setTabOrder();
 
-    const WindowSpec& m_spec;
+    const WindowDesign& m_design;
     QMenuBar* m_menuBar = nullptr;
     QWidget* m_inside;
     std::unordered_map<std::string_view, QWidget*> m_controls;

@@ -29,7 +29,7 @@ Windows::~Windows()
 const ScreenDefinition* Windows::definition(std::string_view name) const
 {
     for (const ScreenDefinition& screen : m_screens) {
-        if (screen.spec->name == name)
+        if (screen.design->name == name)
             return &screen;
     }
     return nullptr;
@@ -53,9 +53,9 @@ Window* Windows::load(std::string_view name)
     const ScreenDefinition* screen = definition(name);
     if (!screen || m_ended)
         return nullptr;
-    auto* window = new Window(*screen->spec);
-    m_loaded[screen->spec->name] = window;
-    for (const MenuEntry& entry : screen->spec->menu) {
+    auto* window = new Window(*screen->design);
+    m_loaded[screen->design->name] = window;
+    for (const MenuEntry& entry : screen->design->menu) {
         if (entry.role == MenuRole::Print)
             window->onClick(entry.name, [window] { printWindow(*window); });
     }

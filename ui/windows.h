@@ -15,7 +15,7 @@ class Windows;
 
 // A window the program has: its layout and the function that connects its handlers.
 struct ScreenDefinition {
-    const WindowSpec* spec;
+    const WindowDesign* design;
     void (*bind)(Window& window, Windows& windows);
 };
 

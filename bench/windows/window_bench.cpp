@@ -77,7 +77,7 @@ void firstShows(Windows& windows)
 {
     std::printf("first Show of each window to its first paint, median of %d runs\n", kRuns);
     for (const ScreenDefinition& screen : screens::programScreens()) {
-        const std::string_view name = screen.spec->name;
+        const std::string_view name = screen.design->name;
         if (name == "Form1")
             continue; // the start-up benchmark measures the main screen
         std::vector<double> times;

@@ -47,7 +47,7 @@ int main(int argc, char* argv[])
     program.start();
     Windows& windows = program.windows();
     for (const ScreenDefinition& screen : screens::programScreens()) {
-        const std::string_view name = screen.spec->name;
+        const std::string_view name = screen.design->name;
         if (name == "Form4")
             walkToLoadedScreen(windows, "Form2", "Option1");
         else if (name == "Form6")
@@ -59,7 +59,7 @@ int main(int argc, char* argv[])
     QTimer::singleShot(500, [&] {
         int saved = 0;
         for (const ScreenDefinition& screen : screens::programScreens()) {
-            Window* window = windows.find(screen.spec->name);
+            Window* window = windows.find(screen.design->name);
             if (!window)
                 continue;
             const QString file = out.filePath(window->objectName() + QStringLiteral(".png"));

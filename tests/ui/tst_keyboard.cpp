@@ -142,7 +142,7 @@ void KeyboardTest::everyVisibleBarMarkerAndButtonIsNamed()
 {
     QStringList unnamed;
     for (const ScreenDefinition& screen : screens::programScreens()) {
-        Window* window = m_program->windows().load(screen.spec->name);
+        Window* window = m_program->windows().load(screen.design->name);
         QVERIFY(window);
         for (QWidget* widget : window->inside()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             const bool named = qobject_cast<QAbstractButton*>(widget) || qobject_cast<QScrollBar*>(widget);
@@ -156,11 +156,11 @@ void KeyboardTest::everyVisibleBarMarkerAndButtonIsNamed()
 void KeyboardTest::focusWalksBothWaysAndSelectsNothing()
 {
     for (const ScreenDefinition& screen : screens::programScreens()) {
-        const QString name = QString::fromUtf8(screen.spec->name.data(), screen.spec->name.size());
+        const QString name = QString::fromUtf8(screen.design->name.data(), screen.design->name.size());
         Window* window = show(name);
         QVERIFY(window);
         QStringList order;
-        for (std::string_view control : screen.spec->tabOrder)
+        for (std::string_view control : screen.design->tabOrder)
             order << QString::fromUtf8(control.data(), control.size());
         const QList<bool> before = markerStates(window);
         QCOMPARE(vantrel::test::tabOrder(window), order);

@@ -51,7 +51,7 @@ void LayoutTest::windows_data()
 {
     QTest::addColumn<QString>("window");
     for (const ScreenDefinition& screen : screens::programScreens()) {
-        const QByteArray name(screen.spec->name.data(), qsizetype(screen.spec->name.size()));
+        const QByteArray name(screen.design->name.data(), qsizetype(screen.design->name.size()));
         QTest::newRow(name.constData()) << QString::fromLatin1(name);
     }
 }
@@ -73,15 +73,15 @@ void LayoutTest::controlsStandOnTheirTwips()
     QFETCH(QString, window);
     Window* loaded = load(window);
     QVERIFY(loaded);
-    const WindowSpec& spec = loaded->spec();
-    QCOMPARE(loaded->inside()->size(), toPixels(TwipRect{0, 0, spec.inside.width, spec.inside.height}).size());
-    for (const Control& control : spec.controls) {
+    const WindowDesign& design = loaded->design();
+    QCOMPARE(loaded->inside()->size(), toPixels(TwipRect{0, 0, design.inside.width, design.inside.height}).size());
+    for (const Control& control : design.controls) {
         if (control.name.empty() || control.kind == Kind::Line)
             continue;
         const QWidget* widget = loaded->control(control.name);
         QVERIFY2(widget, control.name.data());
         QCOMPARE(widget->parentWidget(), loaded->inside());
-        QVERIFY2(widget->geometry() == expectedGeometry(control, spec.verticalUnit, widget), control.name.data());
+        QVERIFY2(widget->geometry() == expectedGeometry(control, design.verticalUnit, widget), control.name.data());
     }
 }
 
@@ -89,7 +89,7 @@ void LayoutTest::textsFitTheirBoxes()
 {
     QFETCH(QString, window);
     Window* loaded = load(window);
-    for (const Control& control : loaded->spec().controls) {
+    for (const Control& control : loaded->design().controls) {
         if (control.kind != Kind::Label && control.kind != Kind::Button)
             continue;
         if (control.sizeFollowsText || clippedByDesign(loaded->name(), control.name))

@@ -140,7 +140,7 @@ void RandomWalkTest::rulesCatchAFaultyProgram_data()
     QTest::newRow("main screen hidden")
         << Fault{"rule 2", helpMenu, [](Windows& w) { w.find("Form1")->hide(); return nullptr; }, {}};
     QTest::newRow("window that is not loaded") << Fault{"rule 5", helpMenu, [](Windows&) {
-        return std::unique_ptr<QWidget>(new Window(*screens::kInformationScreen.spec));
+        return std::unique_ptr<QWidget>(new Window(*screens::kInformationScreen.design));
     }, {}};
     QTest::newRow("box nobody asked for") << Fault{"rule 8", helpMenu, [](Windows&) { return nullptr; },
                                                    {{SeenBox{false, "Print", "?", true}, Reply{}}}};

@@ -41,7 +41,7 @@ constexpr Control kControls[] = {
 
 constexpr std::string_view kTabOrder[] = {"Go", "Bar", "First"};
 
-constexpr WindowSpec kTestSpec{
+constexpr WindowDesign kTestDesign{
     .name = "TestWindow",
     .title = "Test",
     .inside = {3000, 2400},
@@ -51,13 +51,13 @@ constexpr WindowSpec kTestSpec{
 };
 
 // Wider and taller than the screen, once that is known.
-WindowSpec wideSpec(QSize screen)
+WindowDesign wideDesign(QSize screen)
 {
-    WindowSpec spec;
-    spec.name = "Wide";
-    spec.title = "Wide";
-    spec.inside = {screen.width() * 15 + 300, screen.height() * 15 + 300};
-    return spec;
+    WindowDesign design;
+    design.name = "Wide";
+    design.title = "Wide";
+    design.inside = {screen.width() * 15 + 300, screen.height() * 15 + 300};
+    return design;
 }
 
 int g_firstRuns = 0;
@@ -102,15 +102,15 @@ private slots:
 private:
     std::unique_ptr<Windows> m_windows;
     std::vector<ScreenDefinition> m_screens;
-    WindowSpec m_wide;
+    WindowDesign m_wide;
     vantrel::test::ModalScript* m_script = nullptr;
 };
 
 void WindowModelTest::init()
 {
     g_firstRuns = g_hiddenRuns = 0;
-    m_wide = wideSpec(QGuiApplication::primaryScreen()->geometry().size());
-    m_screens = {{&kTestSpec, bindTestWindow}, {&m_wide, bindNothing}};
+    m_wide = wideDesign(QGuiApplication::primaryScreen()->geometry().size());
+    m_screens = {{&kTestDesign, bindTestWindow}, {&m_wide, bindNothing}};
     m_windows = std::make_unique<Windows>(m_screens);
     m_script = new vantrel::test::ModalScript;
 }

@@ -23,7 +23,7 @@ std::vector<std::string_view> windowNames()
 {
     std::vector<std::string_view> names;
     for (const ui::ScreenDefinition& screen : ui::screens::programScreens())
-        names.push_back(screen.spec->name);
+        names.push_back(screen.design->name);
     return names;
 }
 
@@ -73,15 +73,15 @@ const T& oneOf(const std::vector<T>& choices, std::mt19937& random)
     return choices[std::uniform_int_distribution<std::size_t>(0, choices.size() - 1)(random)];
 }
 
-bool isLeaf(const ui::WindowSpec& spec, const ui::MenuEntry& entry)
+bool isLeaf(const ui::WindowDesign& design, const ui::MenuEntry& entry)
 {
-    return std::ranges::none_of(spec.menu, [&](const ui::MenuEntry& e) { return e.parent == entry.name; });
+    return std::ranges::none_of(design.menu, [&](const ui::MenuEntry& e) { return e.parent == entry.name; });
 }
 
 void addControlActions(const ui::Window& window, std::vector<Action>& actions)
 {
     const std::string_view name = window.name();
-    for (const ui::Control& c : window.spec().controls) {
+    for (const ui::Control& c : window.design().controls) {
         QWidget* widget = c.name.empty() ? nullptr : window.control(c.name);
         if (!widget || !widget->isVisible())
             continue;
@@ -131,8 +131,8 @@ std::vector<Action> possibleActions(ui::Windows& windows)
         if (!window || !window->isVisible())
             continue;
         addControlActions(*window, actions);
-        for (const ui::MenuEntry& entry : window->spec().menu) {
-            if (isLeaf(window->spec(), entry))
+        for (const ui::MenuEntry& entry : window->design().menu) {
+            if (isLeaf(window->design(), entry))
                 actions.push_back({Act::Menu, name, entry.name});
         }
         actions.push_back({Act::CloseBox, name, {}});

@@ -117,7 +117,7 @@ QString quoted(const QString& text)
 
 bool isPrintEntry(const ui::Window& window, std::string_view entry)
 {
-    return std::ranges::any_of(window.spec().menu,
+    return std::ranges::any_of(window.design().menu,
                                [&](const ui::MenuEntry& e) { return e.name == entry && e.role == ui::MenuRole::Print; });
 }
 
@@ -139,7 +139,7 @@ QStringList snapshot(const ui::Windows& windows)
         if (!window)
             continue;
         lines << nameOf(name) + (window->isVisible() ? " visible" : " hidden");
-        for (const ui::Control& c : window->spec().controls) {
+        for (const ui::Control& c : window->design().controls) {
             const QString at = nameOf(name) + u'.' + nameOf(c.name) + ": ";
             if (c.kind == ui::Kind::Label && !c.name.empty())
                 lines << at + quoted(window->text(c.name));
@@ -250,7 +250,7 @@ void Rules::track(ui::Window& window)
     auto expectInitial = [&](std::string_view label, const char* rule) {
         t.labels[label] = {window.initialText(label), rule};
     };
-    for (const ui::Control& c : window.spec().controls) {
+    for (const ui::Control& c : window.design().controls) {
         if (c.kind == ui::Kind::ScrollBar && !c.echoTarget.empty()) {
             t.bars[c.name] = {c.echoTarget, window.bar(c.name)->value()};
             expectInitial(c.echoTarget, kValueRule);
@@ -285,7 +285,7 @@ QStringList Rules::checkFresh(const ui::Window& window) const
         broken << QStringLiteral("rule 11, a window loads with its initial values: %1.%2 shows %3, not %4")
                       .arg(nameOf(window.name()), nameOf(c.name), quoted(shown), quoted(initial));
     };
-    for (const ui::Control& c : window.spec().controls) {
+    for (const ui::Control& c : window.design().controls) {
         if (c.kind == ui::Kind::Label && !c.name.empty() && !carriedHere(c.name) && window.text(c.name) != nameOf(c.text))
             report(c, window.text(c.name), nameOf(c.text));
         if (c.kind == ui::Kind::ScrollBar && window.bar(c.name)->value() != c.start)
@@ -359,7 +359,7 @@ QStringList Rules::checkMarkers() const
     }
     for (const auto& [name, tracked] : m_tracked) {
         QStringList selected;
-        for (const ui::Control& c : tracked.window->spec().controls) {
+        for (const ui::Control& c : tracked.window->design().controls) {
             if (c.kind != ui::Kind::Marker || !tracked.window->marker(c.name)->isChecked())
                 continue;
             selected << nameOf(c.name);

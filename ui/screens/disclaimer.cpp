@@ -16,7 +16,7 @@ constexpr Control kControls[] = {
 constexpr std::string_view kTabOrder[] = {"Txtdisclaimer", "CmdIagree", "cmdIdisagree"};
 
 // No menu bar and no background colour of its own.
-constexpr WindowSpec kSpec{
+constexpr WindowDesign kDesign{
     .name = "Form11",
     .titleIndent = 43,
     .title = "Disclaimer",
@@ -31,6 +31,6 @@ void bind(Window&, Windows&) {}
 
 } // namespace
 
-const ScreenDefinition kDisclaimerScreen{&kSpec, bind};
+const ScreenDefinition kDisclaimerScreen{&kDesign, bind};
 
 } // namespace vantrel::ui::screens

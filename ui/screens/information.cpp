@@ -58,7 +58,7 @@ constexpr Control kControls[] = {
 
 constexpr std::string_view kTabOrder[] = {"Command1", "Text1"};
 
-constexpr WindowSpec kSpec{
+constexpr WindowDesign kDesign{
     .name = "Form3",
     .titleIndent = 51,
     .title = "V 1.2",
@@ -75,6 +75,6 @@ void bind(Window&, Windows&) {}
 
 } // namespace
 
-const ScreenDefinition kInformationScreen{&kSpec, bind};
+const ScreenDefinition kInformationScreen{&kDesign, bind};
 
 } // namespace vantrel::ui::screens

@@ -18,7 +18,7 @@ constexpr Control kControls[] = {
 constexpr std::string_view kTabOrder[] = {"Text1", "Cmdexit"};
 
 // No background colour of its own: the platform's shows in the margins.
-constexpr WindowSpec kSpec{
+constexpr WindowDesign kDesign{
     .name = "Form10",
     .titleIndent = 43,
     .title = "Program Limitations V 1.2",
@@ -33,6 +33,6 @@ void bind(Window&, Windows&) {}
 
 } // namespace
 
-const ScreenDefinition kLimitationsScreen{&kSpec, bind};
+const ScreenDefinition kLimitationsScreen{&kDesign, bind};
 
 } // namespace vantrel::ui::screens

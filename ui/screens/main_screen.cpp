@@ -44,7 +44,7 @@ constexpr Control kControls[] = {
 
 constexpr std::string_view kTabOrder[] = {"Option1", "Option2", "Command1", "Option3", "Optadjust"};
 
-constexpr WindowSpec kSpec{
+constexpr WindowDesign kDesign{
     .name = "Form1",
     .titleIndent = 28,
     .title = "Vantrel Your Aircraft V 1.2",
@@ -71,6 +71,6 @@ void bind(Window& window, Windows& windows)
 
 } // namespace
 
-const ScreenDefinition kMainScreen{&kSpec, bind};
+const ScreenDefinition kMainScreen{&kDesign, bind};
 
 } // namespace vantrel::ui::screens

@@ -72,7 +72,7 @@ constexpr Control kControls[] = {
 
 constexpr std::string_view kTabOrder[] = {"CmdExit"};
 
-constexpr WindowSpec kSpec{
+constexpr WindowDesign kDesign{
     .name = "Form9",
     .titleIndent = 31,
     .title = "Weigh Your Aircraft V 1.2",
@@ -90,6 +90,6 @@ void bind(Window&, Windows&) {}
 
 } // namespace
 
-const ScreenDefinition kRangeGuideScreen{&kSpec, bind};
+const ScreenDefinition kRangeGuideScreen{&kDesign, bind};
 
 } // namespace vantrel::ui::screens

@@ -126,7 +126,7 @@ constexpr Control kControls[] = {
 constexpr std::string_view kTabOrder[] = {"Command1", "HsbRW",  "HsbLW", "HsbTW",  "CmdECG",
                                           "CmdOEW",   "Hsbd2", "Option1", "Option2"};
 
-constexpr WindowSpec kSpec{
+constexpr WindowDesign kDesign{
     .name = "Form2",
     .titleIndent = 47,
     .title = "Weight and Balance V 1.2",
@@ -162,6 +162,6 @@ void bind(Window& window, Windows& windows)
 
 } // namespace
 
-const ScreenDefinition kTaildraggerEmpty{&kSpec, bind};
+const ScreenDefinition kTaildraggerEmpty{&kDesign, bind};
 
 } // namespace vantrel::ui::screens

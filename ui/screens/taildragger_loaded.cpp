@@ -192,7 +192,7 @@ constexpr std::string_view kTabOrder[] = {
     "Hsbpass", "Hsbd5",    "Hsbbag", "Hsboil", "Hsbd6", "Hsbd7",   "Hsbother", "hsbd9",
 };
 
-constexpr WindowSpec kSpec{
+constexpr WindowDesign kDesign{
     .name = "Form4",
     .titleIndent = 49,
     .title = "Calculate loaded  C.G. position",
@@ -219,6 +219,6 @@ void bind(Window& window, Windows&)
 
 } // namespace
 
-const ScreenDefinition kTaildraggerLoaded{&kSpec, bind};
+const ScreenDefinition kTaildraggerLoaded{&kDesign, bind};
 
 } // namespace vantrel::ui::screens

@@ -119,7 +119,7 @@ constexpr std::string_view kTabOrder[] = {
     "HsbRW", "HsbLW", "HsbNW", "CmdECG", "CmdOEW", "CmdExit", "Option1", "Hsbd2", "Optrcg",
 };
 
-constexpr WindowSpec kSpec{
+constexpr WindowDesign kDesign{
     .name = "Form5",
     .titleIndent = 60,
     .title = "V 1.2",
@@ -152,6 +152,6 @@ void bind(Window& window, Windows& windows)
 
 } // namespace
 
-const ScreenDefinition kTricycleEmpty{&kSpec, bind};
+const ScreenDefinition kTricycleEmpty{&kDesign, bind};
 
 } // namespace vantrel::ui::screens

@@ -200,7 +200,7 @@ constexpr std::string_view kTabOrder[] = {
     "HSbbag", "HSboil", "HSbd5", "HSbd6", "HSbd7", "Command1", "Command2", "Command3",
 };
 
-constexpr WindowSpec kSpec{
+constexpr WindowDesign kDesign{
     .name = "Form6",
     .titleIndent = 48,
     .title = "Calculate the loaded C.G. position",
@@ -227,6 +227,6 @@ void bind(Window& window, Windows&)
 
 } // namespace
 
-const ScreenDefinition kTricycleLoaded{&kSpec, bind};
+const ScreenDefinition kTricycleLoaded{&kDesign, bind};
 
 } // namespace vantrel::ui::screens

@@ -17,7 +17,7 @@ constexpr Control kControls[] = {
 
 constexpr std::string_view kTabOrder[] = {"Txthelp", "cmdexithelp"};
 
-constexpr WindowSpec kSpec{
+constexpr WindowDesign kDesign{
     .name = "Form7",
     .titleIndent = 23,
     .title = "Help -  How to weigh aircraft",
@@ -35,6 +35,6 @@ void bind(Window&, Windows&) {}
 
 } // namespace
 
-const ScreenDefinition kWeighingHelpScreen{&kSpec, bind};
+const ScreenDefinition kWeighingHelpScreen{&kDesign, bind};
 
 } // namespace vantrel::ui::screens

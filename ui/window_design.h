@@ -2,7 +2,7 @@
 
 // The vocabulary in which every window's layout is written down: places in
 // twips, colours in the &H00BBGGRR& notation, fonts in points. A screen's
-// unit holds one WindowSpec with its controls listed front to back; the
+// unit holds one WindowDesign with its controls listed front to back; the
 // window model (window.h) builds the widgets from it.
 
 #include <array>
@@ -88,7 +88,7 @@ struct Control {
     bool transparent = false;
     bool hasFore = false;
     Colour foreColour = Colour("&H00000000&");
-    Font fontSpec;
+    Font fontStyle;
     Align alignment = Align::Left;
     bool hasBorder = false;
     bool sizeFollowsText = false;
@@ -124,7 +124,7 @@ struct Control {
     constexpr Control back(Colour c) const { Control r = *this; r.hasBack = true; r.backColour = c; return r; }
     constexpr Control clear() const { Control r = *this; r.transparent = true; return r; }
     constexpr Control fore(Colour c) const { Control r = *this; r.hasFore = true; r.foreColour = c; return r; }
-    constexpr Control font(double points, bool bold = false) const { Control r = *this; r.fontSpec = {points, bold}; return r; }
+    constexpr Control font(double points, bool bold = false) const { Control r = *this; r.fontStyle = {points, bold}; return r; }
     constexpr Control centred() const { Control r = *this; r.alignment = Align::Centre; return r; }
     constexpr Control right() const { Control r = *this; r.alignment = Align::Right; return r; }
     constexpr Control border() const { Control r = *this; r.hasBorder = true; return r; }
@@ -271,7 +271,7 @@ constexpr std::array<MenuEntry, 2> fileMenu(std::string_view file, std::string_v
     return {{{file, "&File"}, {exit, "E&xit", file}}};
 }
 
-struct WindowSpec {
+struct WindowDesign {
     std::string_view name;
     int titleIndent = 0; // blanks that push the title towards the middle of the title bar
     std::string_view title;
