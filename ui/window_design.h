@@ -145,14 +145,20 @@ struct Control {
     constexpr Control stretch() const { Control r = *this; r.stretched = true; return r; }
 };
 
-constexpr Control label(std::string_view name, TwipRect rect, std::string_view text)
+// The parts every control has: its kind, name, place and text.
+constexpr Control makeControl(Kind kind, std::string_view name, TwipRect rect, std::string_view text = {})
 {
     Control c;
-    c.kind = Kind::Label;
+    c.kind = kind;
     c.name = name;
     c.rect = rect;
     c.text = text;
     return c;
+}
+
+constexpr Control label(std::string_view name, TwipRect rect, std::string_view text)
+{
+    return makeControl(Kind::Label, name, rect, text);
 }
 
 // A label whose size follows its text; only its left and top edges are given.
@@ -163,21 +169,12 @@ constexpr Control sizingLabel(std::string_view name, TwipPoint at, std::string_v
 
 constexpr Control scrollBar(std::string_view name, TwipRect rect)
 {
-    Control c;
-    c.kind = Kind::ScrollBar;
-    c.name = name;
-    c.rect = rect;
-    return c;
+    return makeControl(Kind::ScrollBar, name, rect);
 }
 
 constexpr Control marker(std::string_view name, TwipRect rect, std::string_view text = {})
 {
-    Control c;
-    c.kind = Kind::Marker;
-    c.name = name;
-    c.rect = rect;
-    c.text = text;
-    return c;
+    return makeControl(Kind::Marker, name, rect, text);
 }
 
 // The window's hidden marker: never visible; selecting it re-arms the others.
@@ -190,22 +187,13 @@ constexpr Control hiddenMarker(std::string_view name, TwipRect rect)
 
 constexpr Control button(std::string_view name, TwipRect rect, std::string_view caption)
 {
-    Control c;
-    c.kind = Kind::Button;
-    c.name = name;
-    c.rect = rect;
-    c.text = caption;
-    return c;
+    return makeControl(Kind::Button, name, rect, caption);
 }
 
 // A multi-line text box whose text is a plain-text resource.
 constexpr Control textBox(std::string_view name, TwipRect rect, std::string_view resource)
 {
-    Control c;
-    c.kind = Kind::TextBox;
-    c.name = name;
-    c.rect = rect;
-    c.text = resource;
+    Control c = makeControl(Kind::TextBox, name, rect, resource);
     c.textIsResource = true;
     c.hasBorder = true;
     return c;
@@ -213,9 +201,7 @@ constexpr Control textBox(std::string_view name, TwipRect rect, std::string_view
 
 constexpr Control line(std::string_view name, TwipPoint from, TwipPoint to)
 {
-    Control c;
-    c.kind = Kind::Line;
-    c.name = name;
+    Control c = makeControl(Kind::Line, name, {});
     c.from = from;
     c.to = to;
     return c;
@@ -230,10 +216,7 @@ constexpr Control arrow(std::string_view name, TwipPoint from, TwipPoint tip, in
 
 constexpr Control shape(std::string_view name, ShapeKind kind, TwipRect rect)
 {
-    Control c;
-    c.kind = Kind::Shape;
-    c.name = name;
-    c.rect = rect;
+    Control c = makeControl(Kind::Shape, name, rect);
     c.shapeKind = kind;
     return c;
 }
@@ -241,12 +224,7 @@ constexpr Control shape(std::string_view name, ShapeKind kind, TwipRect rect)
 // A picture from the program's resources; it takes its own size unless stretched.
 constexpr Control image(std::string_view name, TwipRect rect, std::string_view resource)
 {
-    Control c;
-    c.kind = Kind::Image;
-    c.name = name;
-    c.rect = rect;
-    c.text = resource;
-    return c;
+    return makeControl(Kind::Image, name, rect, resource);
 }
 
 enum class MenuRole { Plain, Print };
