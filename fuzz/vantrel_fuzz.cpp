@@ -134,8 +134,12 @@ void CheckReaders(std::string_view text) {
   } else {
     Require(d >= 32767.5 - 1e-9 || d <= -32768.5 + 1e-9, "only far numbers overflow", text);
   }
-  Require(WholePart(d) <= d && (std::isinf(d) || d - WholePart(d) < 1.0), "WholePart is floor",
-          text);
+  // A whole number not above d, and the next one above it. Compared as
+  // w + 1 > d rather than d - w < 1: for a tiny negative d, d - w rounds to 1.
+  // From 2^52 on every double is whole.
+  const double w = WholePart(d);
+  Require(w <= d && w == std::trunc(w) && (std::isinf(d) || std::fabs(d) >= 0x1p52 || w + 1 > d),
+          "WholePart is floor", text);
   CheckFormatCg(d);
 }
 
