@@ -1,26 +1,29 @@
 # Front door for building, running and testing Vantrel on Debian 12.
 # Every target installs the Debian packages it needs first, if any are missing.
 
-# The one list of Debian packages the project needs.
-PACKAGES := cmake ninja-build g++ make \
-            qt6-base-dev fonts-liberation \
-            xvfb xauth xdotool imagemagick \
-            cups printer-driver-cups-pdf \
-            libbenchmark-dev clang-16 libclang-rt-16-dev \
-            dpkg-dev debootstrap
+# The Debian packages the project needs, one list per purpose. Each target
+# installs only the lists it uses: `make run` needs just the first.
+PACKAGES_RUN     := cmake ninja-build g++ make qt6-base-dev fonts-liberation
+PACKAGES_TEST    := xvfb xauth xdotool imagemagick cups printer-driver-cups-pdf poppler-utils \
+                    openbox wmctrl x11-utils weston qt6-wayland qt6ct \
+                    dbus at-spi2-core python3-pyatspi
+PACKAGES_FUZZ    := clang-16 libclang-rt-16-dev
+PACKAGES_BENCH   := libbenchmark-dev xvfb xauth xdotool valgrind
+PACKAGES_PACKAGE := dpkg-dev debootstrap lintian appstream desktop-file-utils imagemagick
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 VANTREL_WALK_STEPS ?= 100000
 
-.PHONY: all deps build run test test-default test-asan fuzz fuzz-short soak bench pictures screenshots \
+.PHONY: all deps deps-test deps-fuzz deps-bench deps-package build run test test-default test-asan fuzz fuzz-short soak bench pictures screenshots \
         package package-check
 
 all: build
 
-deps:
-	@missing=$$(for p in $(PACKAGES); do \
+# Installs whichever of the given packages are missing.
+define install-missing
+	@missing=$$(for p in $(1); do \
 	    dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || echo $$p; \
 	  done); \
 	if [ -n "$$missing" ]; then \
@@ -28,6 +31,18 @@ deps:
 	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get update -q && \
 	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $$missing; \
 	fi
+endef
+
+deps:
+	$(call install-missing,$(PACKAGES_RUN))
+deps-test: deps
+	$(call install-missing,$(PACKAGES_TEST) $(PACKAGES_FUZZ))
+deps-fuzz: deps
+	$(call install-missing,$(PACKAGES_FUZZ))
+deps-bench: deps
+	$(call install-missing,$(PACKAGES_BENCH))
+deps-package: deps
+	$(call install-missing,$(PACKAGES_PACKAGE))
 
 build/%/build.ninja: | deps
 	cmake --preset $*
@@ -44,13 +59,13 @@ run: build
 	build/default/ui/vantrel
 
 # A static pattern: make searches no implicit rule for a phony target.
-test-default test-asan: test-%: deps build/%/build.ninja
+test-default test-asan: test-%: deps-test build/%/build.ninja
 	cmake --build --preset $* -j $(JOBS)
 	ctest --preset $* -j $(JOBS)
 
 test: test-default test-asan fuzz-short
 
-build/fuzz/fuzz/vantrel_fuzz: deps build/fuzz/build.ninja FORCE
+build/fuzz/fuzz/vantrel_fuzz: deps-fuzz build/fuzz/build.ninja FORCE
 	cmake --build --preset fuzz -j $(JOBS)
 
 fuzz: build/fuzz/fuzz/vantrel_fuzz
@@ -68,7 +83,7 @@ soak: deps build/asan/build.ninja
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer-suppressions.txt:print_suppressions=0 \
 	  build/asan/tests/ui/tst_random_walk walkKeepsTheRules
 
-bench: deps build/bench/build.ninja
+bench: deps-bench build/bench/build.ninja
 	cmake --build --preset bench -j $(JOBS)
 	build/bench/bench/vantrel_core_bench
 	bench/startup/run build/bench
@@ -82,12 +97,12 @@ pictures: deps
 	QT_QPA_PLATFORM=offscreen build/pictures/assets/vantrel_paint_pictures assets
 
 # Pictures of every window, as a user reaches it, under a virtual display.
-screenshots: build
+screenshots: deps-test build
 	rm -rf screenshots
 	xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" build/default/tests/e2e/vantrel_screenshot_tour screenshots
 
 # The Debian package, in build/package/.
-package: deps build/package/build.ninja
+package: deps-package build/package/build.ninja
 	cmake --build --preset package -j $(JOBS)
 	cpack --preset package
 
