@@ -2,11 +2,13 @@
 // only argument. The drawing is fixed (no clock, no unseeded randomness), so
 // a second run writes byte-identical files. Only QImage and QPainter are
 // used, so no display is needed.
+#include "aircraft_icon.h"
 #include "bitmap_files.h"
 #include "photo.h"
 #include "pixel_art.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QString>
 
@@ -41,6 +43,38 @@ bool saveIco(const QList<QImage> &images, const QDir &folder, const QString &nam
     return false;
 }
 
+bool saveBytes(const QByteArray &bytes, const QDir &folder, const QString &name)
+{
+    const QString path = folder.filePath(name);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush())
+        return true;
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    return false;
+}
+
+// The icon for launchers and software centres at every size the desktop
+// asks for: pixel drawings up to 32 px, painted shapes above, and the shapes
+// themselves as the scalable icon.
+bool saveAppIcons(const QDir &folder)
+{
+    const QString subfolder = QStringLiteral("app-icon");
+    if (!folder.mkpath(subfolder)) {
+        std::fprintf(stderr, "cannot make %s\n", qPrintable(folder.filePath(subfolder)));
+        return false;
+    }
+    const QDir icons(folder.filePath(subfolder));
+    for (const int size : {16, 22, 24, 32}) {
+        if (!savePng(smallLauncherIcon(size), icons, QStringLiteral("%1.png").arg(size)))
+            return false;
+    }
+    for (const int size : {48, 64, 128, 256}) {
+        if (!savePng(paintAircraftIcon(size), icons, QStringLiteral("%1.png").arg(size)))
+            return false;
+    }
+    return saveBytes(aircraftIconSvg(), icons, QStringLiteral("scalable.svg"));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -62,6 +96,6 @@ int main(int argc, char **argv)
     const bool written = saveTopDownBmp(paintPhoto(), folder, "photo.bmp")
         && savePng(icon, folder, "icon.png") && saveIco({icon}, folder, "icon.ico")
         && savePng(hand, folder, "hand.png") && savePng(smallHand, folder, "hand16.png")
-        && saveIco({hand, smallHand}, folder, "hand.ico");
+        && saveIco({hand, smallHand}, folder, "hand.ico") && saveAppIcons(folder);
     return written ? 0 : 1;
 }

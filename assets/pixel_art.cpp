@@ -47,9 +47,11 @@ QImage imageFromGrid(const QList<std::string_view> &rows, const QList<PaletteKey
     return image;
 }
 
+namespace {
+
 // Seen from above, nose up: a low-wing single with navy roundels and a
-// teal canopy, on opaque light grey: the icon has no transparent pixel.
-QImage windowIcon()
+// teal canopy. '.' is the ground around the aircraft.
+const QList<std::string_view> &aircraft32()
 {
     static const QList<std::string_view> rows = {
         "................................",
@@ -85,8 +87,125 @@ QImage windowIcon()
         "................................",
         "................................",
     };
-    return imageFromGrid(rows, {{'.', kSilver}, {'K', kBlack}, {'N', kNavy}, {'T', kTeal},
-                                {'C', kCyan}, {'Y', kYellow}, {'W', kWhite}});
+    return rows;
+}
+
+// The same aircraft for the small sizes of the launcher icon, drawn pixel by
+// pixel: scaled down by a program it would blur.
+const QList<std::string_view> &aircraft16()
+{
+    static const QList<std::string_view> rows = {
+        ".......KK.......",
+        "...KKKKWWKKKK...",
+        "......KCCK......",
+        "......KCTK......",
+        ".KKKKKKCTKKKKKK.",
+        "KYYNNYKTTKYNNYYK",
+        "KYYNNYKCTKYNNYYK",
+        ".KKKKKKCTKKKKKK.",
+        "......KCTK......",
+        "......KCTK......",
+        ".......KT.......",
+        "....KKKKTKKK....",
+        "...KYYYKTYYYK...",
+        "....KKKKTKKK....",
+        ".......KT.......",
+        "................",
+    };
+    return rows;
+}
+
+const QList<std::string_view> &aircraft22()
+{
+    static const QList<std::string_view> rows = {
+        "......................",
+        "..........KK..........",
+        "......KKKKWWKKKK......",
+        ".........KCCK.........",
+        ".........KCTK.........",
+        "..KKKKKKKKCTKKKKKKKK..",
+        ".KYYYYYYYKCTKYYYYYYYK.",
+        ".KYYYNNYYKTTKYYNNYYYK.",
+        ".KYYNNNNYKTTKYNNNNYYK.",
+        ".KYYYNNYYKCTKYYNNYYYK.",
+        ".KYYYYYYYKCTKYYYYYYYK.",
+        "..KKKKKKKKCTKKKKKKKK..",
+        ".........KCTK.........",
+        ".........KCTK.........",
+        "..........KT..........",
+        "..........KT..........",
+        ".......KKKKTKKK.......",
+        "......KYYYKTYYYK......",
+        "......KYYYKTYYYK......",
+        ".......KKKKTKKK.......",
+        "..........KT..........",
+        "......................",
+    };
+    return rows;
+}
+
+const QList<std::string_view> &aircraft24()
+{
+    static const QList<std::string_view> rows = {
+        "........................",
+        "........................",
+        "...........KK...........",
+        ".......KKKKWWKKKK.......",
+        "..........KCCK..........",
+        "..........KCTK..........",
+        "..........KCTK..........",
+        "..KKKKKKKKKCTKKKKKKKKK..",
+        ".KYYYYYYYYKCTKYYYYYYYYK.",
+        ".KYYYYNNYYKTTKYYNNYYYYK.",
+        ".KYYYNNNNYKTTKYNNNNYYYK.",
+        ".KYYYYNNYYKCTKYYNNYYYYK.",
+        ".KYYYYYYYYKCTKYYYYYYYYK.",
+        "..KKKKKKKKKCTKKKKKKKKK..",
+        "..........KCTK..........",
+        "..........KCTK..........",
+        "...........KT...........",
+        "...........KT...........",
+        "........KKKKTKKK........",
+        ".......KYYYKTYYYK.......",
+        ".......KYYYKTYYYK.......",
+        "........KKKKTKKK........",
+        "...........KT...........",
+        "........................",
+    };
+    return rows;
+}
+
+const QList<PaletteKey> &aircraftColours(QRgb ground)
+{
+    static const QList<PaletteKey> opaque = {{'.', kSilver}, {'K', kBlack}, {'N', kNavy}, {'T', kTeal},
+                                             {'C', kCyan},   {'Y', kYellow}, {'W', kWhite}};
+    static const QList<PaletteKey> clear = {{'.', kTransparent}, {'K', kBlack}, {'N', kNavy}, {'T', kTeal},
+                                            {'C', kCyan},        {'Y', kYellow}, {'W', kWhite}};
+    return ground == kSilver ? opaque : clear;
+}
+
+} // namespace
+
+// Opaque light grey around the aircraft: the window icon has no transparent pixel.
+QImage windowIcon()
+{
+    return imageFromGrid(aircraft32(), aircraftColours(kSilver));
+}
+
+QImage smallLauncherIcon(int size)
+{
+    switch (size) {
+    case 16:
+        return imageFromGrid(aircraft16(), aircraftColours(kTransparent));
+    case 22:
+        return imageFromGrid(aircraft22(), aircraftColours(kTransparent));
+    case 24:
+        return imageFromGrid(aircraft24(), aircraftColours(kTransparent));
+    case 32:
+        return imageFromGrid(aircraft32(), aircraftColours(kTransparent));
+    default:
+        throw std::runtime_error("no pixel drawing of the launcher icon at " + std::to_string(size) + " px");
+    }
 }
 
 // A white hand pointing right out of a striped cuff; outlined in black so

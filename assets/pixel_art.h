@@ -15,7 +15,10 @@ using PaletteKey = std::pair<char, QRgb>;
 // fixed palette of at most 16 entries whatever it happens to use.
 QImage imageFromGrid(const QList<std::string_view> &rows, const QList<PaletteKey> &keys);
 
-// The four pictures drawn as pixel art.
+// The pictures drawn as pixel art.
 QImage windowIcon();
+// The window icon's aircraft on a transparent ground at 16, 22, 24 or 32 px,
+// for launchers and menus; larger sizes are painted from shapes.
+QImage smallLauncherIcon(int size);
 QImage pointingHand32();
 QImage pointingHand16();
