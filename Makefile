@@ -3,21 +3,28 @@
 
 # The Debian packages the project needs, one list per purpose. Each target
 # installs only the lists it uses: `make run` needs just the first.
+# Building and running the program:
 PACKAGES_RUN     := cmake ninja-build g++ make qt6-base-dev fonts-liberation
+# `make test`, which also runs the fuzzer briefly: virtual display and desktop,
+# print server with a PDF printer, accessibility bus, the checkers of the
+# menu entry, metainfo and manual page:
 PACKAGES_TEST    := xvfb xauth xdotool imagemagick cups printer-driver-cups-pdf poppler-utils \
                     openbox wmctrl x11-utils weston qt6-wayland qt6ct \
-                    dbus at-spi2-core python3-pyatspi
+                    dbus at-spi2-core python3-pyatspi \
+                    appstream desktop-file-utils man-db
 PACKAGES_FUZZ    := clang-16 libclang-rt-16-dev
-PACKAGES_BENCH   := libbenchmark-dev xvfb xauth xdotool valgrind
-PACKAGES_PACKAGE := dpkg-dev debootstrap lintian appstream desktop-file-utils imagemagick
+# Benchmarks: start-up under a virtual display, printing to a PDF printer:
+PACKAGES_BENCH   := libbenchmark-dev xvfb xauth cups printer-driver-cups-pdf
+# The Debian package and its checks on a clean Debian 12:
+PACKAGES_PACKAGE := dpkg-dev debootstrap lintian appstream desktop-file-utils imagemagick git
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 VANTREL_WALK_STEPS ?= 100000
 
-.PHONY: all deps deps-test deps-fuzz deps-bench deps-package build run test test-default test-asan fuzz fuzz-short soak bench pictures screenshots \
-        package package-check
+.PHONY: all deps deps-test deps-fuzz deps-bench deps-package build program run test test-default test-asan fuzz fuzz-short soak bench pictures screenshots \
+        package package-check first-run-check
 
 all: build
 
@@ -50,7 +57,11 @@ build/%/build.ninja: | deps
 build: deps build/default/build.ninja
 	cmake --build --preset default -j $(JOBS)
 
-run: build
+# Only the program, not the tests: what a first `make run` waits for.
+program: deps build/default/build.ninja
+	cmake --build --preset default -j $(JOBS) --target vantrel
+
+run: program
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
 	  echo "No display found. Start the program under a virtual display with:"; \
 	  echo "  xvfb-run -a -s '-screen 0 1280x1024x24' build/default/ui/vantrel"; \
@@ -101,17 +112,28 @@ screenshots: deps-test build
 	rm -rf screenshots
 	xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" build/default/tests/e2e/vantrel_screenshot_tour screenshots
 
-# The Debian package, in build/package/.
-package: deps-package build/package/build.ninja
+# The Debian package, in build/package/. Configured every time, so that a
+# changed preset (its flags) reaches the package.
+package: deps-package
+	cmake --preset package
 	cmake --build --preset package -j $(JOBS)
 	cpack --preset package
 
-# Installs the package on a clean Debian 12 and starts the program there. The
+PACKAGE_FILE = $$(ls -t build/package/vantrel_*.deb | head -n 1)
+
+# Holds the package against lintian, appstreamcli and desktop-file-validate,
+# then installs it on a clean Debian 12 and starts the program there. The
 # base system is made once with debootstrap and kept in build/package-check/;
 # each run copies it afresh and downloads the program's dependencies (80 MB).
 package-check: package
-	$(SUDO) tests/package/check_on_clean_machine.sh \
-	  "$$(ls -t build/package/vantrel_*.deb | head -n 1)" build/package-check
+	tests/package/check_package_contents.sh "$(PACKAGE_FILE)"
+	$(SUDO) tests/package/check_on_clean_machine.sh "$(PACKAGE_FILE)" build/package-check
+
+# Times a newcomer's first `make run` on a clean Debian 12 (the root of
+# package-check, with only make added): from a fresh clone of this commit to
+# the main screen on a virtual display.
+first-run-check: deps-package
+	$(SUDO) tests/package/first_run_on_clean_machine.sh . build/package-check
 
 .PHONY: FORCE
 FORCE:

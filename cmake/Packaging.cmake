@@ -1,17 +1,65 @@
-# Installing on a Debian desktop: the program, its menu entry and its icon
-# under the freedesktop names, and the Debian package that carries them
-# (`make package`).
+# Installing on a Debian desktop: the program, its menu entry, its AppStream
+# metainfo, its icons under the freedesktop names, its manual page, licence
+# and changelog, and the Debian package that carries them (`make package`).
+
+# The AppStream id. We own no domain, so it sits under the reserved top-level
+# domain .example, which nobody can register: it claims no one's name.
+set(VANTREL_APPSTREAM_ID example.vantrel.vantrel)
+set(VANTREL_PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging)
 
 # The program links only the system's libraries: the run path that Qt's
 # project setup adds for libraries shipped beside a program would only make
 # the loader search the program's own folder first.
 set_target_properties(vantrel PROPERTIES INSTALL_RPATH "")
 
-install(FILES ${PROJECT_SOURCE_DIR}/assets/vantrel.desktop
+# A stripped install also drops the compiler's notes, as Debian's own
+# packages do: they carry nothing the program needs.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:vantrel>\"
+      COMMAND_ERROR_IS_FATAL ANY)
+  endif()
+")
+
+# The menu entry keeps the program's own name: Qt gives the program's
+# windows the class and Wayland id "vantrel", by which the desktop finds the
+# entry and its icon. The metainfo points at it.
+install(FILES ${VANTREL_PACKAGING_DIR}/vantrel.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${PROJECT_SOURCE_DIR}/assets/icon.png
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps
-  RENAME vantrel.png)
+install(FILES ${VANTREL_PACKAGING_DIR}/${VANTREL_APPSTREAM_ID}.metainfo.xml
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+foreach(size 16 22 24 32 48 64 128 256)
+  install(FILES ${PROJECT_SOURCE_DIR}/assets/app-icon/${size}.png
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+    RENAME vantrel.png)
+endforeach()
+install(FILES ${PROJECT_SOURCE_DIR}/assets/app-icon/scalable.svg
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+  RENAME vantrel.svg)
+
+# The manual page and the changelog go compressed, without a time stamp,
+# so that the same sources give the same package.
+find_program(VANTREL_GZIP gzip REQUIRED)
+set(vantrel_compressed_docs)
+foreach(doc vantrel.1 changelog)
+  set(compressed ${CMAKE_CURRENT_BINARY_DIR}/packaging/${doc}.gz)
+  add_custom_command(OUTPUT ${compressed}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/packaging
+    COMMAND sh -c "\"$0\" -9nc <\"$1\" >\"$2\"" ${VANTREL_GZIP} ${VANTREL_PACKAGING_DIR}/${doc} ${compressed}
+    DEPENDS ${VANTREL_PACKAGING_DIR}/${doc}
+    VERBATIM)
+  list(APPEND vantrel_compressed_docs ${compressed})
+endforeach()
+add_custom_target(vantrel_compressed_docs ALL DEPENDS ${vantrel_compressed_docs})
+
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/packaging/vantrel.1.gz
+  DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# A package made by the project itself is a native Debian package: its one
+# changelog is changelog.gz.
+install(FILES ${VANTREL_PACKAGING_DIR}/copyright ${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog.gz
+  DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # A parent project that asked for these install rules packages them its own way.
 if(NOT PROJECT_IS_TOP_LEVEL)
@@ -41,5 +89,16 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # font is looked up by name only, so nothing would name its package.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+# Qt's CUPS plugin, and libcups under it, come with libqt6printsupport6;
+# what they talk to is a CUPS server. Without one (cupsd not running, or not
+# installed) Qt lists no printer at all and File, Print can only say so.
+# cups is that server; with the helpers it recommends (avahi-daemon,
+# cups-browsed, ipp-usb) it finds network and USB printers that need no
+# driver. cups-client would add only the lp commands, which the program
+# never uses. A desktop printing through another machine's
+# server names it in /etc/cups/client.conf and can do without.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "cups")
+# Without qt6-wayland the program runs on a Wayland desktop through XWayland.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "qt6-wayland")
 
 include(CPack)

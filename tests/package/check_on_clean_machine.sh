@@ -8,86 +8,17 @@
 # Needs root (debootstrap, mount, chroot) and ImageMagick's `import`.
 set -euo pipefail
 
-mirror=${DEBIAN_MIRROR:-http://deb.debian.org/debian}
-security_mirror=${DEBIAN_SECURITY_MIRROR:-http://deb.debian.org/debian-security}
-suite=bookworm
-
 [ $# = 2 ] || { echo "usage: $0 PACKAGE.deb WORK_DIR"; exit 2; }
 package=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
 mkdir -p "$2"
 work=$(realpath "$2")
-base=$work/base
-root=$work/root
 exchange=/tmp/vantrel-check # as seen inside the root
+. "$here/clean_root.sh"
 
 [ -f "$package" ] || { echo "FAIL: no package $package"; exit 1; }
 [ "$(id -u)" = 0 ] || { echo "FAIL: needs root (debootstrap, mount, chroot)"; exit 1; }
-# Folders in WORK_DIR get deleted: it must be this check's own.
-marker=$work/.vantrel-package-check
-if [ ! -e "$marker" ]; then
-    [ -z "$(ls -A "$work")" ] || { echo "FAIL: $work is not empty and not a work folder of this check"; exit 1; }
-    touch "$marker"
-fi
-
-now() { echo $(($(date +%s%N) / 1000000)); }
-seconds_since() {
-    local elapsed=$(($(now) - $1))
-    echo "$((elapsed / 1000)).$((elapsed % 1000 / 100))"
-}
-
-# Nothing of the host may be mounted in a folder about to be deleted.
-remove_root_folder() {
-    if grep -q " $1/" /proc/mounts; then
-        echo "FAIL: something is still mounted under $1"
-        exit 1
-    fi
-    rm -rf "$1"
-}
-
-in_root() {
-    chroot "$root" /usr/bin/env -i HOME=/root LC_ALL=C.UTF-8 DEBIAN_FRONTEND=noninteractive \
-        PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "$@"
-}
-
-# Ends whatever still runs inside the root, then takes its mounts away.
-leave_root() {
-    for process in /proc/[0-9]*; do
-        [ "$(readlink "$process/root" 2>/dev/null)" = "$root" ] && kill -9 "${process#/proc/}" 2>/dev/null
-    done
-    for mount_point in dev/shm dev/pts proc; do
-        mountpoint -q "$root/$mount_point" && umount "$root/$mount_point"
-    done
-    return 0
-}
-
-make_base() {
-    [ -e "$base/.complete" ] && return 0
-    remove_root_folder "$base"
-    debootstrap --variant=minbase "$suite" "$base" "$mirror"
-    cat >"$base/etc/apt/sources.list" <<EOF
-deb $mirror $suite main
-deb $mirror $suite-updates main
-deb $security_mirror $suite-security main
-EOF
-    # Packages installed here must not start services.
-    printf '#!/bin/sh\nexit 101\n' >"$base/usr/sbin/policy-rc.d"
-    chmod 755 "$base/usr/sbin/policy-rc.d"
-    touch "$base/.complete"
-}
-
-enter_root() {
-    remove_root_folder "$root"
-    cp -a "$base" "$root"
-    cp /etc/resolv.conf "$root/etc/resolv.conf"
-    # A throwaway system: dpkg need not sync every file it writes.
-    echo force-unsafe-io >"$root/etc/dpkg/dpkg.cfg.d/unsafe-io"
-    trap leave_root EXIT
-    mount -t proc proc "$root/proc"
-    mount -t devpts -o newinstance,ptmxmode=0666,mode=0620 devpts "$root/dev/pts"
-    ln -sf pts/ptmx "$root/dev/ptmx"
-    mount -t tmpfs tmpfs "$root/dev/shm"
-}
+claim_work_folder
 
 install_package() {
     cp "$package" "$root/tmp/"
@@ -97,8 +28,13 @@ install_package() {
 
 check_installed_files() {
     local missing=0
+    local icons=/usr/share/icons/hicolor
     for file in /usr/bin/vantrel /usr/share/applications/vantrel.desktop \
-                /usr/share/icons/hicolor/32x32/apps/vantrel.png; do
+                /usr/share/metainfo/example.vantrel.vantrel.metainfo.xml \
+                /usr/share/man/man1/vantrel.1.gz \
+                /usr/share/doc/vantrel/copyright /usr/share/doc/vantrel/changelog.gz \
+                $icons/{16x16,22x22,24x24,32x32,48x48,64x64,128x128,256x256}/apps/vantrel.png \
+                $icons/scalable/apps/vantrel.svg; do
         [ -f "$root$file" ] || { echo "FAIL: $file is not installed"; missing=1; }
     done
     # The plugins Qt loads by name are not seen by the linker: look for them.
@@ -113,19 +49,6 @@ check_installed_files() {
     font=$(in_root fc-match -f '%{family}' "Liberation Sans")
     [ "$font" = "Liberation Sans" ] || { echo "FAIL: Liberation Sans resolves to $font"; missing=1; }
     return $missing
-}
-
-# The first display number free on this host: the display's abstract socket
-# is shared with the root, its lock files are not.
-free_display() {
-    for number in $(seq 150 250); do
-        [ -e "/tmp/.X$number-lock" ] && continue
-        grep -q "@/tmp/.X11-unix/X$number\$" /proc/net/unix && continue
-        echo "$number"
-        return 0
-    done
-    echo "FAIL: no free display number" >&2
-    exit 1
 }
 
 start_program() {
@@ -156,11 +79,27 @@ start_program() {
     wait "$session"
 }
 
-validate_desktop_entry() {
-    in_root apt-get install -y -q --no-install-recommends desktop-file-utils >"$work/validator.log" 2>&1 ||
-        { cat "$work/validator.log"; echo "FAIL: no desktop-file-utils"; exit 1; }
+# What a desktop does with the package besides starting it: the menu entry is
+# valid, AppStream (which software centres read) finds the program by its
+# id, and `man vantrel` shows its manual page.
+check_desktop_integration() {
+    in_root apt-get install -y -q --no-install-recommends desktop-file-utils appstream man-db >"$work/tools.log" 2>&1 ||
+        { cat "$work/tools.log"; echo "FAIL: the desktop tools would not install"; exit 1; }
     in_root desktop-file-validate /usr/share/applications/vantrel.desktop
     echo "desktop entry: valid"
+    in_root appstreamcli refresh-cache --force >/dev/null
+    in_root appstreamcli get example.vantrel.vantrel | sed 's/^/  /'
+    in_root appstreamcli get example.vantrel.vantrel | grep -q '^Summary: Weight and balance' ||
+        { echo "FAIL: AppStream does not find the program"; exit 1; }
+    echo "manual page, as \`man vantrel\` shows it:"
+    in_root env MANWIDTH=80 man vantrel 2>"$work/man.log" | sed 's/.\x08//g' >"$work/man.txt" || true
+    sed -n '1,12p' "$work/man.txt" | sed 's/^/  /'
+    echo "  ... ($(wc -l <"$work/man.txt") lines)"
+    if ! grep -q 'vantrel - weight and balance' "$work/man.txt" || [ -s "$work/man.log" ]; then
+        cat "$work/man.log"
+        echo "FAIL: man vantrel does not show the manual page"
+        exit 1
+    fi
 }
 
 started=$(now)
@@ -177,9 +116,11 @@ install_seconds=$(seconds_since "$started")
 
 check_installed_files
 start_program
-validate_desktop_entry
+check_desktop_integration
 
 echo
-echo "Depends: $(in_root dpkg-query -W -f '${Depends}' vantrel)"
+for field in Depends Recommends Suggests; do
+    echo "$field: $(in_root dpkg-query -W -f "\${$field}" vantrel)"
+done
 echo "base system made: ${base_seconds} s, fresh copy: ${copy_seconds} s, package installed: ${install_seconds} s"
 echo "PASS: the package installs and the program starts on a clean Debian 12"
