@@ -15,8 +15,9 @@ PACKAGES_TEST    := xvfb xauth xdotool imagemagick cups printer-driver-cups-pdf 
 PACKAGES_FUZZ    := clang-16 libclang-rt-16-dev
 # Benchmarks: start-up under a virtual display, printing to a PDF printer:
 PACKAGES_BENCH   := libbenchmark-dev xvfb xauth cups printer-driver-cups-pdf
-# The Debian package and its checks on a clean Debian 12:
-PACKAGES_PACKAGE := dpkg-dev debootstrap lintian appstream desktop-file-utils imagemagick git
+# The Debian package and its checks on a clean Debian 12 (and the timing of a
+# first `make run` there):
+PACKAGES_PACKAGE := dpkg-dev debootstrap lintian appstream desktop-file-utils imagemagick git xvfb xdotool
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc)
