@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <QRgb>
 #include <QString>
+#include <QTransform>
 
 #include <algorithm>
 #include <optional>
@@ -88,7 +89,7 @@ QPainterPath fuselageShade()
 
 // Back to front, as they overlap: the fuselage lies on the wing and the
 // tailplane, the markings and the canopy on top.
-QList<Part> aircraftParts()
+QList<Part> partsOnWindowIconGrid()
 {
     return {
         {ellipse(12.6, 2.5, 3.4, 0.65), kGrey},
@@ -104,6 +105,17 @@ QList<Part> aircraftParts()
         {ellipse(15.7, 10.4, 0.35, 0.55), kWhite, false},
         {ellipse(16, 2.6, 1.15, 1.5), kWhite},
     };
+}
+
+// The window icon leaves more room below the aircraft than above; a menu
+// icon stands in the middle of its square.
+QList<Part> aircraftParts()
+{
+    const QTransform centred = QTransform::fromTranslate(0, 1);
+    QList<Part> parts = partsOnWindowIconGrid();
+    for (Part &part : parts)
+        part.path = centred.map(part.path);
+    return parts;
 }
 
 QString svgNumber(double value)

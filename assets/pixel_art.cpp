@@ -201,8 +201,12 @@ QImage smallLauncherIcon(int size)
         return imageFromGrid(aircraft22(), aircraftColours(kTransparent));
     case 24:
         return imageFromGrid(aircraft24(), aircraftColours(kTransparent));
-    case 32:
-        return imageFromGrid(aircraft32(), aircraftColours(kTransparent));
+    case 32: {
+        // One row lower than in the window icon, so that it stands in the middle.
+        QList<std::string_view> rows = aircraft32();
+        rows.prepend(rows.takeLast());
+        return imageFromGrid(rows, aircraftColours(kTransparent));
+    }
     default:
         throw std::runtime_error("no pixel drawing of the launcher icon at " + std::to_string(size) + " px");
     }
