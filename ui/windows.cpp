@@ -70,6 +70,9 @@ void Windows::show(std::string_view name)
     Window* window = load(name);
     if (!window)
         return;
+    // show() and raise() leave a minimised window minimised: the user would
+    // press a button and see nothing come.
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
     window->raise();
     window->activateWindow();
