@@ -3,7 +3,7 @@
 
 # The Debian packages the project needs, one list per purpose. Each target
 # installs only the lists it uses: `make run` needs just the first.
-PACKAGES_RUN     := cmake ninja-build g++ make qt6-base-dev fonts-liberation
+PACKAGES_RUN     := cmake ninja-build g++ make qt6-base-dev libxcb1-dev fonts-liberation
 PACKAGES_TEST    := xvfb xauth xdotool imagemagick cups printer-driver-cups-pdf poppler-utils \
                     openbox wmctrl x11-utils weston qt6-wayland qt6ct \
                     dbus at-spi2-core python3-pyatspi
