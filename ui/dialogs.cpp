@@ -1,23 +1,26 @@
 #include "ui/dialogs.h"
 
-#include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 
 namespace vantrel::ui {
 
-void showMessage(const QString& prompt, const QString& title)
+// Not QApplication::activeWindow(): between one box and the next no window
+// is active, and a box without a parent stands loose, transient for no
+// window of the program.
+
+void showMessage(const QWidget& owner, const QString& prompt, const QString& title)
 {
-    QMessageBox box(QMessageBox::Information, title, prompt, QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(QMessageBox::Information, title, prompt, QMessageBox::Ok, owner.window());
     box.setObjectName(QStringLiteral("MessageBox"));
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }
 
-QString askText(const QString& prompt, const QString& title)
+QString askText(const QWidget& owner, const QString& prompt, const QString& title)
 {
-    QInputDialog box(QApplication::activeWindow());
+    QInputDialog box(owner.window());
     box.setObjectName(QStringLiteral("InputBox"));
     box.setWindowTitle(title);
     box.setLabelText(prompt);
