@@ -1,6 +1,6 @@
 // What a desktop asks of the program and needs no window manager to check:
 // Show brings back minimised windows, boxes belong to the window that opened
-// them, the wheel leaves scroll bars alone, and the platform is chosen from
+// them and stand centred on it, the wheel leaves scroll bars alone, and the platform is chosen from
 // the desktop's environment. The same behaviours under a real window manager
 // and on Wayland are checked end to end (tests/e2e/).
 
@@ -10,6 +10,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QWheelEvent>
+
+#include <cmath>
 
 #include "ui/program.h"
 #include "ui/windows.h"
@@ -150,6 +152,8 @@ void DesktopTest::boxesBelongToTheWindowThatOpenedThem()
     for (const vantrel::test::BoxPlace& place : m_script->places()) {
         QCOMPARE(place.transientFor, owner);
         QCOMPARE(place.modality, Qt::ApplicationModal);
+        QVERIFY2(std::abs(place.offCentre.x()) <= 1 && std::abs(place.offCentre.y()) <= 1,
+                 qPrintable(QStringLiteral("%1,%2 from the middle").arg(place.offCentre.x()).arg(place.offCentre.y())));
     }
 }
 

@@ -113,7 +113,10 @@ void ModalScript::poll()
     } else if (input) {
         box.text = input->labelText();
     }
-    const BoxPlace place{transientParentName(modal), modal->windowModality()};
+    const QWidget* parent = modal->parentWidget();
+    const QPointF offCentre =
+        parent ? QRectF(modal->frameGeometry()).center() - QRectF(parent->window()->frameGeometry()).center() : QPointF();
+    const BoxPlace place{transientParentName(modal), modal->windowModality(), offCentre};
     if (m_answerer && (message || input)) {
         m_seen << box;
         m_places << place;

@@ -39,10 +39,12 @@ struct SeenBox {
 };
 
 // Where a box stood: the name of the window it is transient for (empty when
-// it stands loose), and how modal it was.
+// it stands loose), how modal it was, and how far the middle of its frame
+// stood from the middle of its parent's frame.
 struct BoxPlace {
     QString transientFor;
     Qt::WindowModality modality = Qt::NonModal;
+    QPointF offCentre;
 };
 
 // How a box is answered; `typed` goes into an input box before OK.
