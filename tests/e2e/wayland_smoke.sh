@@ -51,6 +51,10 @@ start_on_wayland() {
     accessible shows "                            Vantrel Your Aircraft V 1.2"
 }
 
+# In the sanitizer build: Mesa's drivers are unloaded before the leak check,
+# so their leaks are told apart by the full stack (the slow unwinder) only.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
+
 accessible() {
     /usr/bin/python3 "$here/accessible.py" "$E2E_PROGRAM_PID" "$@" || fail "accessible: $*"
 }
