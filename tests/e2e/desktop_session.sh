@@ -226,9 +226,17 @@ activate() {
     expect_active "$1" "activating it"
 }
 
+# As the minimise box does. A busy window manager may drop the request:
+# it is made again until the window is minimised.
 minimise() {
-    xdotool windowminimize --sync "$1"
-    xprop -id "$1" WM_STATE | grep -q "Iconic" || fail "window $1 would not minimise"
+    for _ in $(seq 5); do
+        timeout 5 xdotool windowminimize --sync "$1" || true
+        for _ in $(seq 10); do
+            xprop -id "$1" WM_STATE | grep -q "Iconic" && return 0
+            sleep 0.1
+        done
+    done
+    fail "window $1 would not minimise"
 }
 
 # Fails unless the window is back from being minimised, in front and active.
