@@ -63,12 +63,14 @@ start_window_manager() {
 # Starts the program and waits until its main screen is on the display.
 # E2E_PLATFORM chooses Qt's platform; empty leaves the choice to the program.
 start_program() {
-    export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
-    chmod 700 "$XDG_RUNTIME_DIR"
+    if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+        export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
+        mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+    fi
     # No session bus here: say so, rather than have one started that would
     # outlive the test. The program's output goes to a file for the same reason.
     export DBUS_SESSION_BUS_ADDRESS="${E2E_BUS:-unix:path=/nonexistent/vantrel-e2e-bus}"
-    E2E_PROGRAM_LOG=$(mktemp)
+    E2E_PROGRAM_LOG=$(mktemp -p "$E2E_TMP")
     if [ -n "${E2E_PLATFORM-xcb}" ]; then
         QT_QPA_PLATFORM="${E2E_PLATFORM-xcb}" "$@" >"$E2E_PROGRAM_LOG" 2>&1 &
     else
