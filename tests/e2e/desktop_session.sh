@@ -65,7 +65,7 @@ start_window_manager() {
 start_program() {
     if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
         export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
-        mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+        mkdir -m 700 "$XDG_RUNTIME_DIR"
     fi
     # No session bus here: say so, rather than have one started that would
     # outlive the test. The program's output goes to a file for the same reason.
