@@ -2,7 +2,8 @@
 # Under a window manager that frames windows (openbox), every window of the
 # real program stands centred with its frame, within a pixel, from the moment
 # it is first shown: it does not jump there afterwards. Each window is opened
-# as the user opens it.
+# as the user opens it. Without a window manager, first, the main screen
+# stands centred as it is, with no frame.
 set -eu
 here=$(dirname "$0")
 program=$1
@@ -10,6 +11,11 @@ program=$1
 trap stop_desktop EXIT
 
 start_desktop
+start_program "$program"
+expect_centred "Form1 without a window manager" "$E2E_MAIN_WINDOW"
+keys_to_main_screen alt+f x
+expect_program_end "File, Exit"
+
 start_window_manager
 start_program "$program"
 
