@@ -7,10 +7,16 @@ E2E_PROGRAM_PID=
 E2E_WM_PID=
 E2E_TMP=$(mktemp -d)
 
+# Kills what it is given, if anything, and never fails: under `set -e` a
+# failing kill (of a process already gone) would stop the clean-up halfway.
+stop_process() {
+    [ -z "$1" ] || kill "$1" 2>/dev/null || true
+}
+
 stop_desktop() {
-    [ -n "$E2E_PROGRAM_PID" ] && kill "$E2E_PROGRAM_PID" 2>/dev/null
-    [ -n "$E2E_WM_PID" ] && kill "$E2E_WM_PID" 2>/dev/null
-    [ -n "$E2E_DISPLAY_PID" ] && kill "$E2E_DISPLAY_PID" 2>/dev/null
+    stop_process "$E2E_PROGRAM_PID"
+    stop_process "$E2E_WM_PID"
+    stop_process "$E2E_DISPLAY_PID"
     E2E_PROGRAM_PID=
     E2E_WM_PID=
     E2E_DISPLAY_PID=

@@ -17,8 +17,8 @@ fi
 E2E_WESTON_PID=
 E2E_ATSPI_PID=
 stop_wayland() {
-    [ -n "$E2E_ATSPI_PID" ] && kill "$E2E_ATSPI_PID" 2>/dev/null
-    [ -n "$E2E_WESTON_PID" ] && kill "$E2E_WESTON_PID" 2>/dev/null
+    stop_process "$E2E_ATSPI_PID"
+    stop_process "$E2E_WESTON_PID"
     stop_desktop
 }
 trap stop_wayland EXIT
