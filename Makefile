@@ -4,7 +4,7 @@
 # The Debian packages the project needs, one list per purpose. Each target
 # installs only the lists it uses: `make run` needs just the first.
 # Building and running the program:
-PACKAGES_RUN     := cmake ninja-build g++ make qt6-base-dev fonts-liberation
+PACKAGES_RUN     := cmake ninja-build g++ make qt6-base-dev libxcb1-dev fonts-liberation
 # `make test`, which also runs the fuzzer briefly: virtual display and desktop,
 # print server with a PDF printer, accessibility bus, the checkers of the
 # menu entry, metainfo and manual page:

@@ -98,7 +98,8 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
 # never uses. A desktop printing through another machine's
 # server names it in /etc/cups/client.conf and can do without.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "cups")
-# Without qt6-wayland the program runs on a Wayland desktop through XWayland.
+# qt6-wayland is needed only on a Wayland desktop without XWayland: with an
+# X display at hand the program runs on X11.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "qt6-wayland")
 
 include(CPack)

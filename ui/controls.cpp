@@ -116,6 +116,19 @@ ScrollBar::ScrollBar(int leftEnd, int rightEnd, int largeStep, int start, QWidge
     connect(this, &QAbstractSlider::actionTriggered, this, &ScrollBar::mirrorMouseAction);
 }
 
+bool ScrollBar::event(QEvent* event)
+{
+    // A user scrolling with the pointer resting over a bar would change a
+    // weighing figure unnoticed. The wheel goes on to the window, which
+    // does nothing with it. (QScrollBar takes the wheel in event(), not in
+    // wheelEvent().)
+    if (event->type() == QEvent::Wheel) {
+        event->ignore();
+        return false;
+    }
+    return QScrollBar::event(event);
+}
+
 void ScrollBar::mousePressEvent(QMouseEvent* event)
 {
     m_byMouse = true;

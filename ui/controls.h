@@ -38,13 +38,15 @@ private:
 
 // A horizontal scroll bar whose left end is always its first limit, even
 // where that is the larger one. Its value is reported once a click is done
-// or a dragged thumb is let go, never while dragging.
+// or a dragged thumb is let go, never while dragging. The mouse wheel does
+// not move it.
 class ScrollBar : public QScrollBar {
     Q_OBJECT
 public:
     ScrollBar(int leftEnd, int rightEnd, int largeStep, int start, QWidget* parent);
 
 protected:
+    bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

@@ -13,9 +13,9 @@ namespace {
 
 const QString kPrintTitle = QStringLiteral("Print");
 
-void reportFailure(const QString& why)
+void reportFailure(const Window& window, const QString& why)
 {
-    showMessage(QStringLiteral("This window could not be printed: %1").arg(why), kPrintTitle);
+    showMessage(window, QStringLiteral("This window could not be printed: %1").arg(why), kPrintTitle);
 }
 
 } // namespace
@@ -24,7 +24,7 @@ void printWindow(const Window& window)
 {
     const QPrinterInfo printerInfo = QPrinterInfo::defaultPrinter();
     if (printerInfo.isNull()) {
-        reportFailure(QStringLiteral("no printer is set up. Set up a default printer, then choose File, Print again."));
+        reportFailure(window, QStringLiteral("no printer is set up. Set up a default printer, then choose File, Print again."));
         return;
     }
     const QImage image = window.inside()->grab().toImage();
@@ -32,7 +32,7 @@ void printWindow(const Window& window)
     printer.setDocName(window.windowTitle().trimmed());
     QPainter painter;
     if (!painter.begin(&printer)) {
-        reportFailure(QStringLiteral("the printer \"%1\" would not start. Check that it is ready, then choose File, Print again.")
+        reportFailure(window, QStringLiteral("the printer \"%1\" would not start. Check that it is ready, then choose File, Print again.")
                           .arg(printerInfo.printerName()));
         return;
     }

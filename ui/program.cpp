@@ -30,6 +30,18 @@ void setUpLook()
 
 } // namespace
 
+QByteArray platformFor(const QByteArray& requested, const QByteArray& display)
+{
+    if (!requested.isEmpty())
+        return requested;
+    return display.isEmpty() ? QByteArrayLiteral("wayland;xcb") : QByteArrayLiteral("xcb;wayland");
+}
+
+void choosePlatform()
+{
+    qputenv("QT_QPA_PLATFORM", platformFor(qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY")));
+}
+
 Program::Program()
 {
     setUpLook();

@@ -1,8 +1,21 @@
 #pragma once
 
+#include <QByteArray>
+
 #include <memory>
 
 namespace vantrel::ui {
+
+// The Qt platform the program runs on, from the desktop's environment: the
+// platform asked for in QT_QPA_PLATFORM, if any; otherwise X11 wherever an
+// X display is named (every Wayland desktop offers one through XWayland),
+// because only there can the program centre its windows and bring them to
+// the front; natively on Wayland when there is no X display or it cannot be
+// reached. Each is tried in turn.
+QByteArray platformFor(const QByteArray& requested, const QByteArray& display);
+
+// Sets that choice for the QApplication about to be made.
+void choosePlatform();
 
 class Windows;
 

@@ -1,5 +1,7 @@
 #include "ui/ways_back.h"
 
+#include <QRadioButton>
+
 #include <array>
 #include <string_view>
 
@@ -78,8 +80,17 @@ void run(const WayBack& way, std::string_view self, Windows& windows)
 
 void reArmMainScreen(Windows& windows)
 {
-    if (Window* main = windows.load("Form1"))
-        main->select("Option4");
+    Window* main = windows.load("Form1");
+    if (!main)
+        return;
+    // Selecting the hidden marker runs its handler, which shows the main
+    // screen. Already selected (the help screen is reached by a menu), it
+    // runs nothing, yet the user may have minimised the main screen: the
+    // way back shows it all the same.
+    const bool armed = main->marker("Option4")->isChecked();
+    main->select("Option4");
+    if (armed)
+        windows.show("Form1");
 }
 
 void bindWaysBack(Window& window, Windows& windows)

@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "ui/frame_extents.h"
 #include "ui/printing.h"
 #include "ui/ways_back.h"
 
@@ -70,6 +71,9 @@ void Windows::show(std::string_view name)
     Window* window = load(name);
     if (!window)
         return;
+    // show() and raise() leave a minimised window minimised: the user would
+    // press a button and see nothing come.
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
     window->raise();
     window->activateWindow();
@@ -98,10 +102,10 @@ void Windows::end()
     QCoreApplication::quit();
 }
 
-QMargins Windows::frameMargins() const
+QMargins Windows::framedWindowMargins() const
 {
-    // A frame's size is known only once the window manager has framed a
-    // window; all of the program's windows wear the same frame.
+    // A frame's size is known once the window manager has framed a window;
+    // all of the program's windows wear the same frame.
     for (const auto& [name, window] : m_loaded) {
         if (window->isVisible()) {
             const QRect outer = window->frameGeometry();
@@ -113,20 +117,36 @@ QMargins Windows::frameMargins() const
     return {};
 }
 
-void Windows::centre(Window& window) const
+QMarginsF Windows::frameOf(Window& window)
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect area = screen->geometry();
-    // Creating the native window early lets a platform that knows its frame say so.
+    // Asked before the window is mapped, so that it is first shown where it
+    // belongs. A window manager that once failed to answer is not asked
+    // again: each question waits for the answer.
+    if (m_askWindowManager) {
+        if (const std::optional<QMargins> extents = requestFrameExtents(window, std::chrono::milliseconds(200)))
+            return QMarginsF(*extents) / window.devicePixelRatioF();
+        m_askWindowManager = false;
+    }
+    if (const QMargins framed = framedWindowMargins(); !framed.isNull())
+        return QMarginsF(framed);
+    return QMarginsF(window.windowHandle()->frameMargins());
+}
+
+void Windows::centre(Window& window)
+{
+    const QRect area = QGuiApplication::primaryScreen()->geometry();
+    // The native window exists from here on, so the window manager places
+    // it by its inside area (static gravity): the frame's place is worked
+    // out here and the inside area put within it.
     window.winId();
-    QMargins frame = window.windowHandle()->frameMargins();
-    if (frame.isNull())
-        frame = frameMargins();
+    const QMarginsF frame = frameOf(window);
     const double outerWidth = (window.width() + frame.left() + frame.right()) * kTwipsPerPixel;
     const double outerHeight = (window.height() + frame.top() + frame.bottom()) * kTwipsPerPixel;
     const int left = centredEdge(area.width() * kTwipsPerPixel, outerWidth);
     const int top = centredEdge(area.height() * kTwipsPerPixel, outerHeight);
-    window.move(area.x() + int(std::lround(left / kTwipsPerPixel)), area.y() + int(std::lround(top / kTwipsPerPixel)));
+    const QPointF inside(area.x() + std::round(left / kTwipsPerPixel) + frame.left(),
+                         area.y() + std::round(top / kTwipsPerPixel) + frame.top());
+    window.setGeometry(QRect(inside.toPoint(), window.size()));
 }
 
 } // namespace vantrel::ui

@@ -45,12 +45,14 @@ public:
 
 private:
     const ScreenDefinition* definition(std::string_view name) const;
-    void centre(Window& window) const;
-    QMargins frameMargins() const;
+    void centre(Window& window);
+    QMarginsF frameOf(Window& window);
+    QMargins framedWindowMargins() const;
 
     std::span<const ScreenDefinition> m_screens;
     std::unordered_map<std::string_view, Window*> m_loaded;
     bool m_ended = false;
+    bool m_askWindowManager = true;
 };
 
 } // namespace vantrel::ui

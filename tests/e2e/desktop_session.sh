@@ -1,50 +1,103 @@
-# Sourced by the end-to-end tests: a virtual display of our own and helpers
-# to drive the real program on it as a user would, with the keyboard.
+# Sourced by the end-to-end tests: a virtual display of our own, optionally
+# with a window manager, and helpers to drive the real program on it as a
+# user would, with the keyboard and the mouse.
 
 E2E_DISPLAY_PID=
 E2E_PROGRAM_PID=
+E2E_WM_PID=
+E2E_TMP=$(mktemp -d)
 
-stop_desktop() {
-    [ -n "$E2E_PROGRAM_PID" ] && kill "$E2E_PROGRAM_PID" 2>/dev/null
-    [ -n "$E2E_DISPLAY_PID" ] && kill "$E2E_DISPLAY_PID" 2>/dev/null
-    E2E_PROGRAM_PID=
-    E2E_DISPLAY_PID=
+# Kills what it is given, if anything, and never fails: under `set -e` a
+# failing kill (of a process already gone) would stop the clean-up halfway.
+stop_process() {
+    [ -z "$1" ] || kill "$1" 2>/dev/null || true
 }
 
+stop_desktop() {
+    stop_process "$E2E_PROGRAM_PID"
+    stop_process "$E2E_WM_PID"
+    stop_process "$E2E_DISPLAY_PID"
+    E2E_PROGRAM_PID=
+    E2E_WM_PID=
+    E2E_DISPLAY_PID=
+    rm -rf "$E2E_TMP"
+}
+
+# Said on the error stream, so that it is seen also from inside $(...).
+fail() {
+    echo "FAIL: $*" >&2
+    if [ -n "${E2E_PROGRAM_LOG:-}" ] && [ -s "$E2E_PROGRAM_LOG" ]; then
+        echo "--- program output" >&2
+        cat "$E2E_PROGRAM_LOG" >&2
+    fi
+    exit 1
+}
+
+# Xvfb picks a free display number itself and tells it, so that tests
+# running side by side never share a display.
 start_desktop() {
-    for number in $(seq 90 140); do
-        [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ] && continue
-        Xvfb ":$number" -screen 0 1280x1024x24 -noreset -nolisten tcp >/dev/null 2>&1 &
-        E2E_DISPLAY_PID=$!
-        export DISPLAY=":$number"
-        for _ in $(seq 50); do
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset -nolisten tcp 3>"$E2E_TMP/display" >/dev/null 2>&1 &
+    E2E_DISPLAY_PID=$!
+    for _ in $(seq 100); do
+        number=$(cat "$E2E_TMP/display" 2>/dev/null || true)
+        if [ -n "$number" ]; then
+            export DISPLAY=":$number"
             xdpyinfo >/dev/null 2>&1 && return 0
-            xdotool getmouselocation >/dev/null 2>&1 && return 0
-            sleep 0.1
-        done
-        kill "$E2E_DISPLAY_PID" 2>/dev/null
+        fi
+        sleep 0.1
     done
     echo "FAIL: no virtual display would start"
     exit 1
 }
 
+# Openbox on the display: it frames every window (here left 1, right 1,
+# top 20, bottom 5 pixels) and answers the requests the program makes of a
+# window manager. Its own settings only, not the user's.
+start_window_manager() {
+    mkdir -p "$E2E_TMP/config" "$E2E_TMP/cache"
+    XDG_CONFIG_HOME="$E2E_TMP/config" XDG_CACHE_HOME="$E2E_TMP/cache" openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
+    E2E_WM_PID=$!
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return 0
+        sleep 0.1
+    done
+    cat "$E2E_TMP/openbox.log"
+    echo "FAIL: the window manager did not start"
+    exit 1
+}
+
 # Starts the program and waits until its main screen is on the display.
+# E2E_PLATFORM chooses Qt's platform; empty leaves the choice to the program.
 start_program() {
-    export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
-    chmod 700 "$XDG_RUNTIME_DIR"
+    if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+        export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
+        mkdir -m 700 "$XDG_RUNTIME_DIR"
+    fi
     # No session bus here: say so, rather than have one started that would
     # outlive the test. The program's output goes to a file for the same reason.
-    export DBUS_SESSION_BUS_ADDRESS="unix:path=/nonexistent/vantrel-e2e-bus"
-    E2E_PROGRAM_LOG=$(mktemp)
-    QT_QPA_PLATFORM=xcb "$@" >"$E2E_PROGRAM_LOG" 2>&1 &
+    export DBUS_SESSION_BUS_ADDRESS="${E2E_BUS:-unix:path=/nonexistent/vantrel-e2e-bus}"
+    E2E_PROGRAM_LOG=$(mktemp -p "$E2E_TMP")
+    if [ -n "${E2E_PLATFORM-xcb}" ]; then
+        QT_QPA_PLATFORM="${E2E_PLATFORM-xcb}" "$@" >"$E2E_PROGRAM_LOG" 2>&1 &
+    else
+        env -u QT_QPA_PLATFORM "$@" >"$E2E_PROGRAM_LOG" 2>&1 &
+    fi
     E2E_PROGRAM_PID=$!
-    E2E_MAIN_WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --pid "$E2E_PROGRAM_PID" --name "Vantrel Your Aircraft" | head -n 1)
-    [ -n "$E2E_MAIN_WINDOW" ] || { echo "FAIL: the main screen did not appear"; exit 1; }
+    E2E_MAIN_WINDOW=$(timeout 30 xdotool search --all --sync --onlyvisible --pid "$E2E_PROGRAM_PID" --name "Vantrel Your Aircraft" | head -n 1)
+    [ -n "$E2E_MAIN_WINDOW" ] || fail "the main screen did not appear"
 }
 
 # Types keys into the main screen.
 keys_to_main_screen() {
     xdotool windowfocus --sync "$E2E_MAIN_WINDOW"
+    for key in "$@"; do
+        xdotool key "$key"
+        sleep 0.3
+    done
+}
+
+# Types keys into whatever window has the keyboard.
+keys() {
     for key in "$@"; do
         xdotool key "$key"
         sleep 0.3
@@ -66,4 +119,141 @@ expect_program_end() {
     done
     echo "FAIL: the program did not end ($1)"
     exit 1
+}
+
+# The exact title of each window, leading blanks included, as a pattern.
+title_of() {
+    case "$1" in
+    Form1) echo '^ {28}Vantrel Your Aircraft V 1\.2$' ;;
+    Form2) echo '^ {47}Weight and Balance V 1\.2$' ;;
+    Form3) echo '^ {51}V 1\.2$' ;;
+    Form4) echo '^ {49}Calculate loaded  C\.G\. position$' ;;
+    Form5) echo '^ {60}V 1\.2$' ;;
+    Form6) echo '^ {48}Calculate the loaded C\.G\. position$' ;;
+    Form7) echo '^ {23}Help -  How to weigh aircraft$' ;;
+    Form9) echo '^ {31}Weigh Your Aircraft V 1\.2$' ;;
+    Form10) echo '^ {43}Program Limitations V 1\.2$' ;;
+    Form11) echo '^ {43}Disclaimer$' ;;
+    *) echo "$1" ;; # a dialog's title as it is
+    esac
+}
+
+# The id of the program's visible window with this name (Form1 ... Form11,
+# or a box's title), waiting up to ten seconds for it.
+window_of() {
+    found=$(timeout 10 xdotool search --all --sync --onlyvisible --pid "$E2E_PROGRAM_PID" --name "$(title_of "$1")" | head -n 1)
+    [ -n "$found" ] || fail "$1 did not appear"
+    echo "$found"
+}
+
+# Whether the program shows a window with this name now.
+shows() {
+    [ -n "$(xdotool search --all --onlyvisible --pid "$E2E_PROGRAM_PID" --name "$(title_of "$1")" 2>/dev/null)" ]
+}
+
+expect_gone() {
+    for _ in $(seq 50); do
+        shows "$1" || return 0
+        sleep 0.1
+    done
+    fail "$1 is still on the display ($2)"
+}
+
+# The outer rectangle of a window, its frame included: "left top width height".
+frame_of() {
+    info=$(xwininfo -id "$1")
+    inside_left=$(echo "$info" | awk '/Absolute upper-left X/ { print $4 }')
+    inside_top=$(echo "$info" | awk '/Absolute upper-left Y/ { print $4 }')
+    width=$(echo "$info" | awk '/^ *Width:/ { print $2 }')
+    height=$(echo "$info" | awk '/^ *Height:/ { print $2 }')
+    # left, right, top, bottom; none without a window manager
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ' ')
+    [ -n "$extents" ] || extents=0,0,0,0
+    IFS=, read -r l r t b <<EOF
+$extents
+EOF
+    echo "$((inside_left - l)) $((inside_top - t)) $((width + l + r)) $((height + t + b))"
+}
+
+# The program's centring, in pixels (15 twips each): the screen's size less
+# the outer size, halved towards zero in twips, then rounded to a pixel.
+centred_edge() {
+    twips=$((15 * ($1 - $2) / 2))
+    if [ "$twips" -ge 0 ]; then echo $(((2 * twips + 15) / 30)); else echo $((-((-2 * twips + 15) / 30))); fi
+}
+
+screen_size() {
+    xwininfo -root | awk '/^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print w, h }'
+}
+
+# Fails unless the window's frame stands centred on the screen, within a pixel.
+expect_centred() {
+    read -r screen_width screen_height <<EOF
+$(screen_size)
+EOF
+    read -r left top width height <<EOF
+$(frame_of "$2")
+EOF
+    want_left=$(centred_edge "$screen_width" "$width")
+    want_top=$(centred_edge "$screen_height" "$height")
+    echo "$1: frame $width x $height at $left,$top; centred: $want_left,$want_top"
+    [ $((left - want_left)) -le 1 ] && [ $((want_left - left)) -le 1 ] &&
+        [ $((top - want_top)) -le 1 ] && [ $((want_top - top)) -le 1 ] ||
+        fail "$1 is not centred: its frame stands at $left,$top, centred is $want_left,$want_top"
+}
+
+# Clicks one of the main screen's markers, as the user does.
+click_main_marker() {
+    # Centres in pixels of the markers' boxes (twips / 15), below the menu bar:
+    # the inside area is 421 pixels high, the menu bar takes the rest.
+    case "$1" in
+    Option1) x=356 y=104 ;;
+    Optadjust) x=356 y=144 ;;
+    Option2) x=356 y=200 ;;
+    Option3) x=356 y=238 ;;
+    *) fail "no marker $1 on the main screen" ;;
+    esac
+    main=$(window_of Form1)
+    height=$(xwininfo -id "$main" | awk '/^ *Height:/ { print $2 }')
+    activate "$main"
+    xdotool mousemove --window "$main" "$x" $((height - 421 + y)) click 1
+    sleep 0.3
+}
+
+# Waits until the window is the active one.
+expect_active() {
+    for _ in $(seq 50); do
+        [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && return 0
+        sleep 0.1
+    done
+    fail "window $1 is not the active window ($2)"
+}
+
+activate() {
+    timeout 5 xdotool windowactivate --sync "$1" 2>/dev/null || true
+    expect_active "$1" "activating it"
+}
+
+# As the minimise box does. A busy window manager may drop the request:
+# it is made again until the window is minimised.
+minimise() {
+    for _ in $(seq 5); do
+        timeout 5 xdotool windowminimize --sync "$1" || true
+        for _ in $(seq 10); do
+            xprop -id "$1" WM_STATE | grep -q "Iconic" && return 0
+            sleep 0.1
+        done
+    done
+    fail "window $1 would not minimise"
+}
+
+# Fails unless the window is back from being minimised, in front and active.
+expect_restored() {
+    for _ in $(seq 50); do
+        xprop -id "$1" WM_STATE | grep -q "Normal" && break
+        sleep 0.1
+    done
+    xprop -id "$1" WM_STATE | grep -q "Normal" || fail "$2 left its window minimised"
+    expect_active "$1" "$2"
+    echo "$2: restored, in front and active"
 }

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
+#include <QWindow>
 
 #include "ui/window.h"
 
@@ -30,6 +31,18 @@ void quietenOffscreenNotesOnce()
 {
     if (!g_testLogHandler)
         g_testLogHandler = qInstallMessageHandler(quietOffscreenNotes);
+}
+
+// The program's window that a box stands in front of, by the platform's account.
+QString transientParentName(const QWidget* box)
+{
+    const QWindow* handle = box->windowHandle();
+    const QWindow* parent = handle ? handle->transientParent() : nullptr;
+    for (const QWidget* widget : QApplication::topLevelWidgets()) {
+        if (parent && widget->windowHandle() == parent)
+            return widget->objectName();
+    }
+    return {};
 }
 
 } // namespace
@@ -82,6 +95,7 @@ void ModalScript::reset()
 {
     m_expected.clear();
     m_seen.clear();
+    m_places.clear();
     m_unexpected.clear();
 }
 
@@ -99,8 +113,13 @@ void ModalScript::poll()
     } else if (input) {
         box.text = input->labelText();
     }
+    const QWidget* parent = modal->parentWidget();
+    const QPointF offCentre =
+        parent ? QRectF(modal->frameGeometry()).center() - QRectF(parent->window()->frameGeometry()).center() : QPointF();
+    const BoxPlace place{transientParentName(modal), modal->windowModality(), offCentre};
     if (m_answerer && (message || input)) {
         m_seen << box;
+        m_places << place;
         answer(modal, m_answerer(box));
         return;
     }
@@ -113,6 +132,7 @@ void ModalScript::poll()
     const Expectation expected = m_expected.front();
     m_expected.pop_front();
     m_seen << box;
+    m_places << place;
     answer(modal, {expected.answer, expected.typed});
 }
 

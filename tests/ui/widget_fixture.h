@@ -38,6 +38,15 @@ struct SeenBox {
     bool informationIcon = false;
 };
 
+// Where a box stood: the name of the window it is transient for (empty when
+// it stands loose), how modal it was, and how far the middle of its frame
+// stood from the middle of its parent's frame.
+struct BoxPlace {
+    QString transientFor;
+    Qt::WindowModality modality = Qt::NonModal;
+    QPointF offCentre;
+};
+
 // How a box is answered; `typed` goes into an input box before OK.
 struct Reply {
     Answer answer = Answer::Ok;
@@ -58,6 +67,7 @@ public:
     void answerEvery(Answerer answerer);
 
     const QList<SeenBox>& seen() const { return m_seen; }
+    const QList<BoxPlace>& places() const { return m_places; } // one for each seen box
     QStringList problems() const;   // unexpected boxes and expectations never met
     void reset();
 
@@ -74,6 +84,7 @@ private:
     Answerer m_answerer;
     std::deque<Expectation> m_expected;
     QList<SeenBox> m_seen;
+    QList<BoxPlace> m_places;
     QStringList m_unexpected;
 };
 

@@ -51,7 +51,7 @@ void showCalculationFailure(Window& window, std::string_view resultLabel, const 
             break;
         }
     }
-    showMessage(explain(failure, culprit, culpritText), calculation);
+    showMessage(window, explain(failure, culprit, culpritText), calculation);
 }
 
 } // namespace vantrel::ui::screens

@@ -93,8 +93,8 @@ void bindLoadedCalculations(Window& window, const LoadedCalculations& n)
 void bindRangeEntry(Window& window, const RangeEntry& entry)
 {
     window.onSelect(entry.marker, [&window, entry] {
-        showMessage(kRangeReminder, kRangeReminderTitle);
-        window.setText(entry.rangeLabel, askText(fromView(entry.prompt), fromView(entry.title)));
+        showMessage(window, kRangeReminder, kRangeReminderTitle);
+        window.setText(entry.rangeLabel, askText(window, fromView(entry.prompt), fromView(entry.title)));
         window.select(entry.hiddenMarker);
     });
 }

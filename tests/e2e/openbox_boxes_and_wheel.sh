@@ -1,0 +1,73 @@
+#!/bin/sh
+# Under a window manager (openbox): the message box and the input box of the
+# range entry belong to the window that asked, Form2 (modal, transient for it,
+# centred on it), not to whatever window happens to be active; and the mouse
+# wheel over a scroll bar changes nothing.
+set -eu
+here=$(dirname "$0")
+program=$1
+. "$here/desktop_session.sh"
+trap stop_desktop EXIT
+
+start_desktop
+start_window_manager
+start_program "$program"
+
+click_main_marker Option2
+form2=$(window_of Form2)
+expect_active "$form2" "opening Form2"
+
+# Fails unless the box is modal, transient for Form2 and centred on it within a pixel.
+expect_box_of_form2() {
+    box=$(window_of "$1")
+    owner=$(xprop -id "$box" WM_TRANSIENT_FOR | sed -n 's/.*window id # //p')
+    [ -n "$owner" ] && [ "$((owner))" = "$form2" ] ||
+        fail "the box \"$1\" is transient for \"${owner:-no window}\", not for Form2 ($form2)"
+    xprop -id "$box" _NET_WM_STATE | grep -q _NET_WM_STATE_MODAL || fail "the box \"$1\" is not modal"
+    read -r left top width height <<END
+$(frame_of "$form2")
+END
+    read -r box_left box_top box_width box_height <<END
+$(frame_of "$box")
+END
+    across=$((2 * box_left + box_width - 2 * left - width))
+    down=$((2 * box_top + box_height - 2 * top - height))
+    echo "box \"$1\": transient for Form2, modal, its middle $((across / 2)),$((down / 2)) px from Form2's"
+    [ "${across#-}" -le 2 ] && [ "${down#-}" -le 2 ] || fail "the box \"$1\" is not centred on Form2"
+    expect_active "$box" "the box \"$1\""
+}
+
+# The range marker is the last stop of Form2's focus order.
+keys Tab Tab Tab Tab Tab Tab Tab Tab space
+expect_box_of_form2 '^Information$'
+keys Return
+expect_box_of_form2 '^Enter design cg$'
+xdotool type --delay 50 "8 to 16"
+keys Return
+expect_active "$form2" "the range entered"
+
+# The wheel over d2's bar: notches down and sideways. The window must look
+# exactly as before, the pointer away from it both times.
+xdotool mousemove 5 5
+sleep 0.5
+import -window "$form2" "$E2E_TMP/before.png"
+height=$(xwininfo -id "$form2" | awk '/^ *Height:/ { print $2 }')
+# The middle of Hsbd2 (4200,3480 852x252 twips) below the menu bar; the inside area is 403 pixels high.
+xdotool mousemove --window "$form2" 308 $((height - 403 + 240))
+sleep 0.3
+xdotool click --repeat 3 --delay 100 5
+xdotool click --repeat 2 --delay 100 7
+sleep 0.3
+xdotool mousemove 5 5
+sleep 0.5
+import -window "$form2" "$E2E_TMP/after.png"
+changed=$(compare -metric AE "$E2E_TMP/before.png" "$E2E_TMP/after.png" /dev/null 2>&1 || true)
+[ "$changed" = 0 ] || fail "the mouse wheel over a scroll bar changed $changed pixels of Form2"
+echo "the wheel over d2's bar: Form2 unchanged"
+
+activate "$form2"
+keys alt+f x
+activate "$(window_of Form1)"
+keys alt+f x
+expect_program_end "File, Exit"
+echo "PASS"

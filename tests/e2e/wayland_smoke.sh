@@ -1,0 +1,96 @@
+#!/bin/sh
+# The program natively on Wayland: weston, with its X11 back end inside a
+# virtual display of our own, a private runtime folder and a session bus for
+# the accessibility tree, through which the test reads what the program shows.
+# Asked for Wayland, the program opens there and takes the weighing road on
+# the keyboard alone: main screen, Form2, "Calculate Empty C.G." gives "7.11",
+# File, Exit re-arms the main screen; then it ends with status 0. Without an X
+# display, or with one that cannot be reached, it comes up on Wayland unasked.
+set -eu
+here=$(dirname "$0")
+program=$1
+if [ -z "${E2E_IN_SESSION_BUS:-}" ]; then
+    E2E_IN_SESSION_BUS=1 exec dbus-run-session -- "$0" "$@"
+fi
+. "$here/desktop_session.sh"
+
+E2E_WESTON_PID=
+E2E_ATSPI_PID=
+stop_wayland() {
+    stop_process "$E2E_ATSPI_PID"
+    stop_process "$E2E_WESTON_PID"
+    stop_desktop
+}
+trap stop_wayland EXIT
+
+start_desktop
+export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+socket=vantrel-e2e
+weston --backend=x11-backend.so --use-pixman --socket="$socket" --no-config --idle-time=0 \
+    --width=1024 --height=768 --log="$E2E_TMP/weston.log" 2>/dev/null &
+E2E_WESTON_PID=$!
+for _ in $(seq 200); do
+    [ -S "$XDG_RUNTIME_DIR/$socket" ] && break
+    sleep 0.1
+done
+compositor=$(timeout 20 xdotool search --sync --class "Weston Compositor" | head -n 1)
+[ -n "$compositor" ] && [ -S "$XDG_RUNTIME_DIR/$socket" ] || { cat "$E2E_TMP/weston.log"; fail "weston did not start"; }
+# With no window manager, the keyboard goes to the window under the pointer.
+xdotool mousemove --window "$compositor" 900 700
+/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+E2E_ATSPI_PID=$!
+
+# Starts the program with the environment given; waits for its main screen
+# in the accessibility tree.
+start_on_wayland() {
+    E2E_PROGRAM_LOG="$E2E_TMP/program.log"
+    env -u QT_QPA_PLATFORM "$@" WAYLAND_DISPLAY="$socket" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" \
+        >"$E2E_PROGRAM_LOG" 2>&1 &
+    E2E_PROGRAM_PID=$!
+    accessible shows "                            Vantrel Your Aircraft V 1.2"
+}
+
+# In the sanitizer build: Mesa's drivers are unloaded before the leak check,
+# so their leaks are told apart by the full stack (the slow unwinder) only.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
+
+accessible() {
+    /usr/bin/python3 "$here/accessible.py" "$E2E_PROGRAM_PID" "$@" || fail "accessible: $*"
+}
+
+# Not on X: no X window of the program's on the virtual display.
+expect_not_on_x() {
+    [ -z "$(xdotool search --pid "$E2E_PROGRAM_PID" 2>/dev/null)" ] || fail "the program opened X windows ($1)"
+}
+
+quit_program() {
+    accessible press "Quit Program"
+    expect_program_end "$1"
+}
+
+# Asked for, with an X display at hand: Wayland wins.
+start_on_wayland QT_QPA_PLATFORM=wayland
+expect_not_on_x "asked for Wayland"
+keys Tab space # the tail-dragger marker
+accessible shows "                                               Weight and Balance V 1.2"
+accessible state "3 point Tail-Dragger" "radio button" checked
+keys Tab Tab Tab Tab space # from Exit to "Calculate Empty C.G."
+accessible shows "7.11" label
+keys alt+f x # Form2's File, Exit
+accessible state "3 point Tail-Dragger" "radio button" unchecked
+echo "Wayland: main screen, Form2, 7.11, File, Exit"
+# The compositor does not let the program bring the main screen to the
+# front, so the keyboard stays with Form2: the main screen's button is
+# pressed through the accessibility tree.
+quit_program "Quit Program on Wayland"
+
+start_on_wayland -u DISPLAY
+expect_not_on_x "no X display"
+echo "no X display: Wayland unasked"
+quit_program "Quit Program on Wayland, no X display"
+
+start_on_wayland DISPLAY=:1099
+echo "an X display that cannot be reached: Wayland"
+quit_program "Quit Program on Wayland, X display unreachable"
+echo "PASS"

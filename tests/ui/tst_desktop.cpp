@@ -1,0 +1,213 @@
+// What a desktop asks of the program and needs no window manager to check:
+// Show brings back minimised windows, boxes belong to the window that opened
+// them and stand centred on it, the wheel leaves scroll bars alone, and the platform is chosen from
+// the desktop's environment. The same behaviours under a real window manager
+// and on Wayland are checked end to end (tests/e2e/).
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QLabel>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include <cmath>
+
+#include "ui/program.h"
+#include "ui/windows.h"
+#include "widget_fixture.h"
+
+using namespace vantrel::ui;
+using vantrel::test::click;
+using vantrel::test::findWindow;
+
+class DesktopTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void showBringsBackAMinimisedWindow_data();
+    void showBringsBackAMinimisedWindow();
+    void boxesBelongToTheWindowThatOpenedThem_data();
+    void boxesBelongToTheWindowThatOpenedThem();
+    void wheelLeavesBarsAlone_data();
+    void wheelLeavesBarsAlone();
+    void platformComesFromTheDesktop_data();
+    void platformComesFromTheDesktop();
+
+private:
+    void run(const QString& step);
+
+    std::unique_ptr<Program> m_program;
+    std::unique_ptr<vantrel::test::ModalScript> m_script;
+};
+
+void DesktopTest::init()
+{
+    m_script = std::make_unique<vantrel::test::ModalScript>();
+    m_program = std::make_unique<Program>();
+    m_program->start();
+    QVERIFY(findWindow("Form1"));
+}
+
+void DesktopTest::cleanup()
+{
+    const QStringList problems = m_script->problems();
+    m_program.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+}
+
+// Runs "Window.Control" as the user does: clicks a marker or a button, or
+// chooses a menu entry.
+void DesktopTest::run(const QString& step)
+{
+    const QStringList parts = step.split(u'.');
+    Window* window = m_program->windows().find(parts[0].toStdString());
+    QVERIFY2(window && window->isVisible(), qPrintable(step + ": window not open"));
+    const std::string control = parts[1].toStdString();
+    if (QAction* entry = window->menuEntry(control))
+        entry->trigger();
+    else if (QRadioButton* marker = window->marker(control))
+        click(marker);
+    else
+        click(window->button(control));
+}
+
+void DesktopTest::showBringsBackAMinimisedWindow_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QString>("minimised");
+    QTest::addColumn<QString>("step");
+    QTest::newRow("marker: the tail-dragger again brings back Form2")
+        << QStringList{"Form1.Option2", "Form2.Command1"} << "Form2" << "Form1.Option2";
+    QTest::newRow("marker: the tricycle again brings back Form5")
+        << QStringList{"Form1.Option3", "Form5.CmdExit"} << "Form5" << "Form1.Option3";
+    QTest::newRow("Next Step brings back Form4")
+        << QStringList{"Form1.Option2", "Form2.Option1", "Form4.Cmdret", "Form1.Option2"} << "Form4" << "Form2.Option1";
+    QTest::newRow("way back: Form2's Exit brings back Form1") << QStringList{"Form1.Option2"} << "Form1" << "Form2.Command1";
+    QTest::newRow("way back: Form4's File, Exit brings back Form1")
+        << QStringList{"Form1.Option2", "Form2.Option1"} << "Form1" << "Form4.mnuFileExit";
+    QTest::newRow("re-arm: the information screen's Exit brings back Form1")
+        << QStringList{"Form1.Option1"} << "Form1" << "Form3.Command1";
+    QTest::newRow("re-arm: the help screen's File, Exit brings back Form1")
+        << QStringList{"Form1.mnuFilehelp"} << "Form1" << "Form7.mnuFileExit";
+    QTest::newRow("range guide: I  Agree brings back Form9")
+        << QStringList{"Form1.Optadjust", "Form11.CmdIagree", "Form9.mnuFileExit"} << "Form9" << "Form11.CmdIagree";
+    QTest::newRow("menu: Help again brings back Form7") << QStringList{"Form1.mnuFilehelp"} << "Form7" << "Form1.mnuFilehelp";
+}
+
+void DesktopTest::showBringsBackAMinimisedWindow()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QString, minimised);
+    QFETCH(QString, step);
+    for (const QString& earlier : before)
+        run(earlier);
+    Window* target = m_program->windows().find(minimised.toStdString());
+    QVERIFY(target && target->isVisible());
+    target->setWindowState(target->windowState() | Qt::WindowMinimized);
+    // The user reaches the window with the command.
+    Window* from = m_program->windows().find(step.section(u'.', 0, 0).toStdString());
+    QVERIFY(from);
+    from->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), from);
+
+    run(step);
+    QVERIFY(target->isVisible());
+    QVERIFY(!(target->windowState() & Qt::WindowMinimized));
+    QTRY_COMPARE(QApplication::activeWindow(), target);
+}
+
+void DesktopTest::boxesBelongToTheWindowThatOpenedThem_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<int>("inputBoxes");
+    QTest::newRow("range reminder and range input on Form2") << QStringList{"Form1.Option2"} << "Form2.Option2" << 1;
+    QTest::newRow("failed calculation on Form4")
+        << QStringList{"Form1.Option2", "Form2.Option1"} << "Form4.CmdTwt" << 0;
+    QTest::newRow("File, Print without a printer on Form5") << QStringList{"Form1.Option3"} << "Form5.mnuFilePrint" << 0;
+}
+
+void DesktopTest::boxesBelongToTheWindowThatOpenedThem()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QString, step);
+    QFETCH(int, inputBoxes);
+    for (const QString& earlier : before)
+        run(earlier);
+    m_script->expectMessage();
+    if (inputBoxes)
+        m_script->expectInput(QStringLiteral("8 to 16"));
+    // Another window active at the time must not take the boxes.
+    Window* main = findWindow("Form1");
+    main->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), main);
+
+    run(step);
+    const QString owner = step.section(u'.', 0, 0);
+    QCOMPARE(m_script->seen().size(), 1 + inputBoxes);
+    for (const vantrel::test::BoxPlace& place : m_script->places()) {
+        QCOMPARE(place.transientFor, owner);
+        QCOMPARE(place.modality, Qt::ApplicationModal);
+        QVERIFY2(std::abs(place.offCentre.x()) <= 1 && std::abs(place.offCentre.y()) <= 1,
+                 qPrintable(QStringLiteral("%1,%2 from the middle").arg(place.offCentre.x()).arg(place.offCentre.y())));
+    }
+}
+
+void DesktopTest::wheelLeavesBarsAlone_data()
+{
+    QTest::addColumn<QPoint>("angle");
+    QTest::addColumn<bool>("inverted");
+    QTest::newRow("one notch down") << QPoint(0, -120) << false;
+    QTest::newRow("one notch up") << QPoint(0, 120) << false;
+    QTest::newRow("three notches up, natural scrolling") << QPoint(0, 360) << true;
+    QTest::newRow("tilted sideways") << QPoint(120, 0) << false;
+}
+
+void DesktopTest::wheelLeavesBarsAlone()
+{
+    QFETCH(QPoint, angle);
+    QFETCH(bool, inverted);
+    run("Form1.Option2");
+    Window* form2 = findWindow("Form2");
+    QVERIFY(form2);
+    QScrollBar* bar = form2->bar("Hsbd2");
+    const int value = bar->value();
+    const QString echoed = form2->text("Lbld2");
+    const QPointF at = QRectF(bar->rect()).center();
+    QWheelEvent wheel(at, bar->mapToGlobal(at), QPoint(), angle, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                      inverted);
+    QApplication::sendEvent(bar, &wheel);
+    QCoreApplication::processEvents();
+    QCOMPARE(bar->value(), value);
+    QCOMPARE(form2->text("Lbld2"), echoed);
+}
+
+void DesktopTest::platformComesFromTheDesktop_data()
+{
+    QTest::addColumn<QByteArray>("requested"); // QT_QPA_PLATFORM
+    QTest::addColumn<QByteArray>("display");   // DISPLAY
+    QTest::addColumn<QByteArray>("platform");
+    QTest::newRow("an X display: X11, then Wayland if it cannot be reached") << QByteArray() << QByteArray(":0")
+                                                                               << QByteArray("xcb;wayland");
+    QTest::newRow("no X display: Wayland natively") << QByteArray() << QByteArray() << QByteArray("wayland;xcb");
+    QTest::newRow("Wayland asked for wins over an X display")
+        << QByteArray("wayland") << QByteArray(":0") << QByteArray("wayland");
+    QTest::newRow("X11 asked for wins without an X display") << QByteArray("xcb") << QByteArray() << QByteArray("xcb");
+    QTest::newRow("a list asked for is kept as it is")
+        << QByteArray("wayland;offscreen") << QByteArray(":1") << QByteArray("wayland;offscreen");
+}
+
+void DesktopTest::platformComesFromTheDesktop()
+{
+    QFETCH(QByteArray, requested);
+    QFETCH(QByteArray, display);
+    QFETCH(QByteArray, platform);
+    QCOMPARE(platformFor(requested, display), platform);
+}
+
+VANTREL_UI_TEST_MAIN(DesktopTest)
+#include "tst_desktop.moc"
