@@ -295,8 +295,9 @@ void WindowModelTest::circleShowsWholeInItsBox()
                 drawn |= QRect(x, y, 1, 1);
         }
     }
-    // Its full diameter shows, none of it cut off at the box's edges.
-    QCOMPARE(drawn.size(), QSize(16, 16));
+    // Its full diameter shows: the outline lies just inside the box and
+    // touches each edge with whole pixels, none of it cut off.
+    QCOMPARE(drawn, QRect(0, 0, 17, 17));
 }
 
 void WindowModelTest::markersRunOnSelectionOnly()
