@@ -47,6 +47,36 @@ QStyle* shortBarStyle()
 
 } // namespace
 
+QString breakAtBlanks(const QString& text, const QFontMetricsF& metrics, double width)
+{
+    QStringList lines;
+    for (const QString& paragraph : text.split(u'\n')) {
+        QString line;
+        bool lineHasWord = false;
+        qsizetype at = 0;
+        while (at < paragraph.size()) {
+            const qsizetype blanksStart = at;
+            while (at < paragraph.size() && paragraph.at(at) == u' ')
+                ++at;
+            const qsizetype wordStart = at;
+            while (at < paragraph.size() && paragraph.at(at) != u' ')
+                ++at;
+            const QStringView blanks = QStringView(paragraph).mid(blanksStart, wordStart - blanksStart);
+            const QStringView word = QStringView(paragraph).mid(wordStart, at - wordStart);
+            if (lineHasWord && !word.isEmpty() && metrics.horizontalAdvance(line + blanks.toString() + word.toString()) > width) {
+                lines << line;
+                line = word.toString();
+                continue;
+            }
+            line += blanks;
+            line += word;
+            lineHasWord = lineHasWord || !word.isEmpty();
+        }
+        lines << line;
+    }
+    return lines.join(u'\n');
+}
+
 Label::Label(bool bordered, bool sizeFollowsText, QWidget* parent)
     : QLabel(parent), m_bordered(bordered), m_sizeFollowsText(sizeFollowsText)
 {
@@ -96,13 +126,17 @@ void Label::narrowToFit()
         setFont(font);
 }
 
-void Label::paintEvent(QPaintEvent* event)
+void Label::paintEvent(QPaintEvent*)
 {
-    QLabel::paintEvent(event);
-    if (!m_bordered)
-        return;
+    // Drawn as QLabel draws plain text, with the lines broken here rather
+    // than by Qt, which also breaks after "/" and "-".
     QPainter painter(this);
-    DevicePixels(painter).frame(painter, rect(), look::kTextBlack, 1);
+    const QRect room = contentsRect();
+    const QString shown = wordWrap() ? breakAtBlanks(text(), QFontMetricsF(font()), room.width()) : text();
+    style()->drawItemText(&painter, room, int(alignment()) | Qt::TextForceLeftToRight, palette(), isEnabled(), shown,
+                          foregroundRole());
+    if (m_bordered)
+        DevicePixels(painter).frame(painter, rect(), look::kTextBlack, 1);
 }
 
 ScrollBar::ScrollBar(int leftEnd, int rightEnd, int largeStep, int start, QWidget* parent)
