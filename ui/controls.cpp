@@ -388,7 +388,9 @@ void ShapeItem::paintEvent(QPaintEvent*)
         const double diameter = std::min(box.width(), box.height());
         box = QRectF(box.center() - QPointF(diameter, diameter) / 2, QSizeF(diameter, diameter));
     }
-    painter.setRenderHint(QPainter::Antialiasing);
+    // The hatching scales with the drawing, so that on paper it keeps its
+    // spacing on the screen rather than shrinking to a tint.
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::NonCosmeticBrushPatterns);
     painter.setBrush(fill);
     painter.setPen(QPen(m_border, std::min(pen.width(), pen.height())));
     painter.drawEllipse(box);
