@@ -4,6 +4,7 @@
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QFont>
+#include <QIcon>
 #include <QPainter>
 #include <QPalette>
 #include <QPointer>
@@ -19,12 +20,20 @@ namespace vantrel::ui::look {
 
 namespace {
 
-// Fusion, with two changes: the order of OK and Cancel, which Fusion takes
-// from the platform theme, is fixed; and a text box's frame lies on whole
+// Fusion, with what it would otherwise take from the desktop fixed: the
+// order of OK and Cancel, plain words on them, and Qt's own information
+// icon rather than an icon theme's. And a text box's frame lies on whole
 // device pixels, where Fusion's own loses its top and bottom lines at 150 %.
 class ProgramStyle : public QProxyStyle {
 public:
     ProgramStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (icon == SP_MessageBoxInformation)
+            return QIcon(baseStyle()->standardPixmap(icon, option, widget));
+        return QProxyStyle::standardIcon(icon, option, widget);
+    }
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override
@@ -43,6 +52,8 @@ public:
     {
         if (hint == SH_DialogButtonLayout)
             return QDialogButtonBox::WinLayout;
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 0;
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
 };
@@ -134,13 +145,16 @@ public:
         if (!changed)
             return;
         // A style sheet, once removed, leaves the controls with the fonts and
-        // colours it resolved for them; only a change of their window's own
-        // makes them take the window's again.
+        // colours it resolved for them. Qt passes a window's palette and font
+        // down only where they change, so each window takes others for a
+        // moment, and then its own again.
+        const QPalette other(Qt::red);
+        const QFont otherFont(QStringLiteral("Liberation Serif"), 20);
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (!window->property(kHeld).toBool())
                 continue;
-            window->setPalette(QPalette());
-            window->setFont(QFont());
+            window->setPalette(other);
+            window->setFont(otherFont);
             holdOn(window);
         }
     }

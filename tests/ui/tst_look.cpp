@@ -171,9 +171,11 @@ QRegion ring(const QRect& box)
     return QRegion(box) - QRegion(box.adjusted(1, 1, -1, -1));
 }
 
-// A dark palette, a wide font, another style and, after start-up, a style
-// sheet: what a desktop theme may put on the application.
-void putOnADarkTheme()
+// A dark palette, a wide font and, before start-up, another style: what a
+// desktop theme may put on the application.
+enum class When { BeforeStart, AfterStart };
+
+void putOnADarkTheme(When when)
 {
     QPalette dark;
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
@@ -188,10 +190,13 @@ void putOnADarkTheme()
         dark.setColor(group, QPalette::Dark, QColor(0x10, 0x10, 0x10));
         dark.setColor(group, QPalette::Highlight, QColor(0x80, 0x20, 0x80));
     }
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+    if (when == When::BeforeStart)
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
     QApplication::setPalette(dark);
     QApplication::setPalette(dark, "QPushButton");
-    const QFont wide(QStringLiteral("DejaVu Serif"), 11, QFont::Bold);
+    // Read from its settings as a theme reads it, every property set.
+    QFont wide;
+    wide.fromString(QStringLiteral("DejaVu Serif,11,-1,5,700,0,0,0,0,0,0,0,0,0,0,1"));
     QApplication::setFont(wide);
     QApplication::setFont(wide, "QMenuBar");
     QApplication::setFont(wide, "QLabel");
@@ -358,7 +363,7 @@ void LookTest::aThemeBeforeStartChangesNoPixel()
     m_program.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    putOnADarkTheme();
+    putOnADarkTheme(When::BeforeStart);
     const QHash<QString, QImage> themed = everyWindow();
     for (auto it = plain.cbegin(); it != plain.cend(); ++it)
         QVERIFY2(themed.value(it.key()) == it.value(), qPrintable(it.key() + " looks different under the theme"));
@@ -369,13 +374,25 @@ void LookTest::aThemeReappliedAfterStartChangesNoPixel()
 {
     const QHash<QString, QImage> plain = everyWindow();
     const QImage plainBox = aMessageBox();
-    // A platform theme applies its settings from a queued call once the
-    // event loop runs, and again when they change.
+    m_program.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // The theme is there when the program starts; then, from a queued call
+    // once the event loop runs, and again whenever its settings change, it
+    // applies its font, palette and style sheet and tells every widget of a
+    // theme change (as qt6ct does).
+    putOnADarkTheme(When::BeforeStart);
+    for (const ScreenDefinition& screen : screens::programScreens())
+        open(QString::fromLatin1(rowName(screen.design->name)));
     QMetaObject::invokeMethod(
         qApp,
         [] {
-            putOnADarkTheme();
+            putOnADarkTheme(When::AfterStart);
             qApp->setStyleSheet(kThemeStyleSheet);
+            for (QWidget* widget : QApplication::allWidgets()) {
+                QEvent change(QEvent::ThemeChange);
+                QApplication::sendEvent(widget, &change);
+            }
         },
         Qt::QueuedConnection);
     // One turn of the event loop for the theme, one for the program's answer.
