@@ -108,10 +108,13 @@ pictures: deps
 	cmake --build build/pictures --target vantrel_paint_pictures -j $(JOBS)
 	QT_QPA_PLATFORM=offscreen build/pictures/assets/vantrel_paint_pictures assets
 
-# Pictures of every window, as a user reaches it, under a virtual display.
+# Pictures of every window, as a user reaches it, under a virtual display:
+# at 100 % in screenshots/, and at 150 % (as many laptops run) in screenshots/150/.
 screenshots: deps-test build
 	rm -rf screenshots
 	xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" build/default/tests/e2e/vantrel_screenshot_tour screenshots
+	QT_SCALE_FACTOR=1.5 xvfb-run -a -s "-screen 0 1920x1536x24 -noreset" \
+	  build/default/tests/e2e/vantrel_screenshot_tour screenshots/150
 
 # The Debian package, in build/package/. Configured every time, so that a
 # changed preset (its flags) reaches the package.

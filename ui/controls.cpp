@@ -14,6 +14,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/device_pixels.h"
+#include "ui/look.h"
+
 namespace vantrel::ui {
 
 namespace {
@@ -23,6 +26,8 @@ namespace {
 // drawn with thumbs of 8 pixels.
 class ShortBarStyle : public QProxyStyle {
 public:
+    ShortBarStyle() : QProxyStyle(look::newStyle()) {}
+
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
     {
         const int size = QProxyStyle::pixelMetric(metric, option, widget);
@@ -41,6 +46,36 @@ QStyle* shortBarStyle()
 }
 
 } // namespace
+
+QString breakAtBlanks(const QString& text, const QFontMetricsF& metrics, double width)
+{
+    QStringList lines;
+    for (const QString& paragraph : text.split(u'\n')) {
+        QString line;
+        bool lineHasWord = false;
+        qsizetype at = 0;
+        while (at < paragraph.size()) {
+            const qsizetype blanksStart = at;
+            while (at < paragraph.size() && paragraph.at(at) == u' ')
+                ++at;
+            const qsizetype wordStart = at;
+            while (at < paragraph.size() && paragraph.at(at) != u' ')
+                ++at;
+            const QStringView blanks = QStringView(paragraph).mid(blanksStart, wordStart - blanksStart);
+            const QStringView word = QStringView(paragraph).mid(wordStart, at - wordStart);
+            if (lineHasWord && !word.isEmpty() && metrics.horizontalAdvance(line + blanks.toString() + word.toString()) > width) {
+                lines << line;
+                line = word.toString();
+                continue;
+            }
+            line += blanks;
+            line += word;
+            lineHasWord = lineHasWord || !word.isEmpty();
+        }
+        lines << line;
+    }
+    return lines.join(u'\n');
+}
 
 Label::Label(bool bordered, bool sizeFollowsText, QWidget* parent)
     : QLabel(parent), m_bordered(bordered), m_sizeFollowsText(sizeFollowsText)
@@ -91,14 +126,17 @@ void Label::narrowToFit()
         setFont(font);
 }
 
-void Label::paintEvent(QPaintEvent* event)
+void Label::paintEvent(QPaintEvent*)
 {
-    QLabel::paintEvent(event);
-    if (!m_bordered)
-        return;
+    // Drawn as QLabel draws plain text, with the lines broken here rather
+    // than by Qt, which also breaks after "/" and "-".
     QPainter painter(this);
-    painter.setPen(Qt::black);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    const QRect room = contentsRect();
+    const QString shown = wordWrap() ? breakAtBlanks(text(), QFontMetricsF(font()), room.width()) : text();
+    style()->drawItemText(&painter, room, int(alignment()) | Qt::TextForceLeftToRight, palette(), isEnabled(), shown,
+                          foregroundRole());
+    if (m_bordered)
+        DevicePixels(painter).frame(painter, rect(), look::kTextBlack, 1);
 }
 
 ScrollBar::ScrollBar(int leftEnd, int rightEnd, int largeStep, int start, QWidget* parent)
@@ -203,7 +241,12 @@ void ScrollBar::mirrorMouseAction(int action)
     setSliderPosition(std::clamp(value() + step, minimum(), maximum()));
 }
 
-ChoiceMarker::ChoiceMarker(QWidget* parent) : QRadioButton(parent) {}
+ChoiceMarker::ChoiceMarker(QWidget* parent) : QRadioButton(parent)
+{
+    // A button fills its box with the Button role; a marker stands on its
+    // back colour, which the window model gives as the Window role.
+    setBackgroundRole(QPalette::Window);
+}
 
 void ChoiceMarker::paintEvent(QPaintEvent*)
 {
@@ -317,9 +360,14 @@ LineItem::LineItem(QLineF line, QColor colour, int penWidth, QLineF headLeft, QL
 void LineItem::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    const DevicePixels device(painter);
     painter.setPen(QPen(m_colour, m_penWidth, Qt::SolidLine, Qt::FlatCap));
-    for (const QLineF& s : m_strokes)
-        painter.drawLine(s);
+    for (const QLineF& s : m_strokes) {
+        if (device.axisAligned() && (s.x1() == s.x2() || s.y1() == s.y2()))
+            device.straightStroke(painter, s, m_colour, m_penWidth);
+        else
+            painter.drawLine(s);
+    }
 }
 
 ShapeItem::ShapeItem(ShapeKind kind, QColor border, int borderWidth, Fill fill, QColor fillColour, QWidget* parent)
@@ -331,27 +379,34 @@ ShapeItem::ShapeItem(ShapeKind kind, QColor border, int borderWidth, Fill fill, 
 void ShapeItem::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    // The border lies inside the box, as it does for a drawn shape.
-    const int inset = m_borderWidth / 2;
-    QRect box = rect().adjusted(inset, inset, -inset - 1, -inset - 1);
-    if (m_kind == ShapeKind::Circle) {
-        const int diameter = std::min(box.width(), box.height());
-        // Centred by the spare room: QRect::center() rounds down, which put
-        // the circle a pixel up and left, cutting off its top and left edge.
-        box = QRect(box.x() + (box.width() - diameter) / 2, box.y() + (box.height() - diameter) / 2, diameter, diameter);
-    }
+    const DevicePixels device(painter);
+    // The border lies inside the box, on the device pixels the box owns.
+    const QRectF owned = device.owned(rect());
+    const QSizeF pen = device.thickness(m_borderWidth);
+    QBrush fill;
     switch (m_fill) {
-    case Fill::Transparent: painter.setBrush(Qt::NoBrush); break;
-    case Fill::Solid: painter.setBrush(m_fillColour); break;
-    case Fill::DiagonalCross: painter.setBrush(QBrush(m_fillColour, Qt::DiagCrossPattern)); break;
+    case Fill::Transparent: break;
+    case Fill::Solid: fill = QBrush(m_fillColour); break;
+    case Fill::DiagonalCross: fill = QBrush(m_fillColour, Qt::DiagCrossPattern); break;
     }
-    painter.setPen(QPen(m_border, m_borderWidth));
     if (m_kind == ShapeKind::Rectangle) {
-        painter.drawRect(box);
-    } else {
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.drawEllipse(box);
+        if (fill.style() != Qt::NoBrush)
+            painter.fillRect(owned.adjusted(pen.width(), pen.height(), -pen.width(), -pen.height()), fill);
+        device.frame(painter, rect(), m_border, m_borderWidth);
+        return;
     }
+    // The pen's middle runs half its width inside the box's edge.
+    QRectF box = owned.adjusted(pen.width() / 2, pen.height() / 2, -pen.width() / 2, -pen.height() / 2);
+    if (m_kind == ShapeKind::Circle) {
+        const double diameter = std::min(box.width(), box.height());
+        box = QRectF(box.center() - QPointF(diameter, diameter) / 2, QSizeF(diameter, diameter));
+    }
+    // The hatching scales with the drawing, so that on paper it keeps its
+    // spacing on the screen rather than shrinking to a tint.
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::NonCosmeticBrushPatterns);
+    painter.setBrush(fill);
+    painter.setPen(QPen(m_border, std::min(pen.width(), pen.height())));
+    painter.drawEllipse(box);
 }
 
 } // namespace vantrel::ui

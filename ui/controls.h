@@ -2,6 +2,7 @@
 
 // The control kinds of the window model that Qt does not offer as they are.
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
 #include <QLineF>
@@ -15,6 +16,12 @@
 #include "ui/window_design.h"
 
 namespace vantrel::ui {
+
+// The text as a label of the given width shows it: each line filled with as
+// many words as fit, breaking only at blanks (never after a "/" or a "-" as
+// Qt's own wrapping does); the blanks at a break are dropped, a word wider
+// than the line stands alone on it, and line breaks in the text stay.
+QString breakAtBlanks(const QString& text, const QFontMetricsF& metrics, double width);
 
 // A label as the windows use it: plain text from the top, broken at blanks,
 // an optional single black border with no extra indent, and optionally a

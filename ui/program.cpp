@@ -1,10 +1,10 @@
 #include "ui/program.h"
 
 #include <QApplication>
-#include <QFont>
 #include <QIcon>
 #include <QPixmap>
 
+#include "ui/look.h"
 #include "ui/screens/screens.h"
 #include "ui/windows.h"
 
@@ -14,14 +14,9 @@ namespace {
 
 void setUpLook()
 {
-    // The platform's default sans (DejaVu or Noto here) is too wide for the
-    // labels. The windows were laid out with an 8-point interface font drawn
-    // 13 pixels high at 120 dots per inch, that is 7.8 points; Liberation Sans
-    // at that size fits the labels' boxes (the layout test checks every one).
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont interfaceFont(QStringLiteral("Liberation Sans"));
-    interfaceFont.setPointSizeF(7.8);
-    QApplication::setFont(interfaceFont);
+    // The windows were laid out for one style, palette and font; a desktop's
+    // own would cut off their texts and hide their colours.
+    look::install();
     // Read as what it is: left to guess, Qt asks every picture format first.
     QApplication::setWindowIcon(QIcon(QPixmap(QStringLiteral(":/assets/icon.png"), "PNG")));
     // Only End stops the program, whatever windows are closed or hidden.

@@ -15,6 +15,7 @@
 
 #include "core/numeric_text.h"
 #include "ui/controls.h"
+#include "ui/look.h"
 
 namespace vantrel::ui {
 
@@ -112,6 +113,7 @@ QFont toQFont(Font font)
 Window::Window(const WindowDesign& design) : m_design(design), m_inside(new QWidget(this))
 {
     setWindowFlag(Qt::Window);
+    look::holdOn(this);
     setObjectName(fromView(design.name));
     setWindowTitle(QString(design.titleIndent, u' ') + fromView(design.title));
     if (design.hasBack)
@@ -131,6 +133,15 @@ void Window::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     placeMenuAndInside();
+}
+
+bool Window::event(QEvent* event)
+{
+    // The menu bar asks for another height when its font changes (a theme's
+    // font on the way in and out): the inside area moves to stay below it.
+    if (event->type() == QEvent::LayoutRequest)
+        placeMenuAndInside();
+    return QWidget::event(event);
 }
 
 void Window::placeMenuAndInside()
@@ -258,7 +269,7 @@ QWidget* Window::buildControl(const Control& c)
     // A label or marker with no colour of its own shows the platform's dialog
     // colour, not its window's, unless it is transparent.
     if ((c.kind == Kind::Label || c.kind == Kind::Marker) && !c.transparent)
-        fillBackground(widget, c.hasBack ? toQColor(c.backColour) : QApplication::palette().color(QPalette::Window));
+        fillBackground(widget, c.hasBack ? toQColor(c.backColour) : look::kDialogGrey);
     if (c.kind == Kind::Label) {
         if (c.hasFore)
             setTextColour(widget, QPalette::WindowText, toQColor(c.foreColour));

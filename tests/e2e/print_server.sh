@@ -57,6 +57,33 @@ CONF
         sleep 0.1
     done
     lpstat -r | grep -q "is running" || { echo "FAIL: the print server did not start"; exit 1; }
-    lpadmin -p VantrelPDF -E -v cups-pdf:/ -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd 2>/dev/null
+    # Set up as cups-pdf's README.Debian recommends: with the default
+    # renderer the text Qt prints comes out as Type 3 glyphs no reader can read.
+    lpadmin -p VantrelPDF -E -v cups-pdf:/ -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd \
+        -o pdftops-renderer-default=pdftocairo 2>/dev/null
     lpadmin -d VantrelPDF
+}
+
+# Waits for the PDF that cups-pdf writes for this test, told from any other
+# test's by the words it must hold; prints its path. Fails after 30 seconds.
+wait_for_pdf() {
+    words=$1
+    deadline=$(($(date +%s) + ${E2E_PDF_SECONDS:-30}))
+    while [ "$(date +%s)" -lt "$deadline" ]; do
+        for pdf in $(find "$HOME/PDF" -name '*.pdf' -newer "$E2E_CUPS_DIR/etc/cupsd.conf" 2>/dev/null); do
+            if pdftotext "$pdf" - 2>/dev/null | grep -qF -- "$words"; then
+                sleep 0.3 # let the writer finish
+                echo "$pdf"
+                return 0
+            fi
+        done
+        sleep 0.2
+    done
+    echo "FAIL: no PDF holding \"$words\" as text came out of the print server" >&2
+    exit 1
+}
+
+# The number of pages of a PDF.
+pages_of() {
+    pdfinfo "$1" | sed -n 's/^Pages: *//p'
 }

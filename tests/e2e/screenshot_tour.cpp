@@ -1,9 +1,14 @@
 // Opens every window the program has, the way a user reaches it, and saves
-// a picture of each into the folder given as the only argument.
+// a picture of each into the folder given as the only argument; then the
+// main screen's open File menu, and the message box and input box of the
+// design range entry. Run it under QT_SCALE_FACTOR or a platform theme to
+// see the program as a desktop shows it.
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTimer>
 
 #include <cstdio>
@@ -31,6 +36,44 @@ void walkToLoadedScreen(Windows& windows, std::string_view emptyScreen, std::str
     empty->select(nextStep);
 }
 
+bool save(QWidget* widget, const QDir& out, const QString& name)
+{
+    // No caret or focus mark, which would differ from one run to the next.
+    if (QWidget* focused = widget->focusWidget())
+        focused->clearFocus();
+    const QString file = out.filePath(name + QStringLiteral(".png"));
+    std::printf("%s\n", qPrintable(file));
+    return widget->grab().save(file);
+}
+
+// Saves each modal box as it opens, then closes it as Escape would.
+class BoxTaker : public QObject {
+public:
+    explicit BoxTaker(const QDir& out) : m_out(out)
+    {
+        connect(&m_poll, &QTimer::timeout, this, &BoxTaker::take);
+        m_poll.start(50);
+    }
+    int taken() const { return m_taken; }
+
+private:
+    void take()
+    {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box || !box->isVisible() || box == m_last)
+            return;
+        m_last = box;
+        if (save(box, m_out, box->objectName()))
+            ++m_taken;
+        QMetaObject::invokeMethod(box, "reject", Qt::QueuedConnection);
+    }
+
+    QDir m_out;
+    QTimer m_poll;
+    QWidget* m_last = nullptr;
+    int m_taken = 0;
+};
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -56,19 +99,34 @@ int main(int argc, char* argv[])
             windows.show(name);
     }
 
+    // Time for the windows to be drawn, and for a platform theme to apply
+    // its settings, as it does once the event loop runs.
     QTimer::singleShot(500, [&] {
         int saved = 0;
         for (const ScreenDefinition& screen : screens::programScreens()) {
-            Window* window = windows.find(screen.design->name);
-            if (!window)
-                continue;
-            const QString file = out.filePath(window->objectName() + QStringLiteral(".png"));
-            if (window->grab().save(file))
-                ++saved;
-            std::printf("%s\n", qPrintable(file));
+            if (Window* window = windows.find(screen.design->name))
+                saved += save(window, out, window->objectName()) ? 1 : 0;
         }
+
+        Window* main = windows.find("Form1");
+        if (auto* file = main ? main->findChild<QMenu*>(QStringLiteral("mnuFile")) : nullptr) {
+            windows.show("Form1");
+            file->popup(main->mapToGlobal(QPoint(0, main->findChild<QMenuBar*>()->height())));
+            QCoreApplication::processEvents();
+            saved += save(file, out, QStringLiteral("Form1-File-menu")) ? 1 : 0;
+            file->close();
+        }
+
+        // The design range entry asks with a message box, then an input box.
+        BoxTaker boxes(out);
+        if (Window* taildragger = windows.find("Form2")) {
+            windows.show("Form2");
+            taildragger->select("Option2");
+        }
+        saved += boxes.taken();
+
         windows.end();
-        QCoreApplication::exit(saved > 0 ? 0 : 1);
+        QCoreApplication::exit(saved == int(screens::programScreens().size()) + 3 ? 0 : 1);
     });
     return application.exec();
 }

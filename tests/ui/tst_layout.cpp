@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 
+#include "ui/controls.h"
 #include "ui/program.h"
 #include "ui/screens/screens.h"
 #include "ui/windows.h"
@@ -105,8 +106,10 @@ void LayoutTest::textsFitTheirBoxes()
             QVERIFY2(metrics.horizontalAdvance(text.trimmed()) <= box.width(),
                      qPrintable(where + " does not fit on one line: " + text));
         }
-        // And every text, wrapped at blanks, fits the box it was given.
-        const QRect wrapped = metrics.boundingRect(QRect(0, 0, box.width(), 10000), Qt::TextWordWrap, text);
+        // And every text, broken at blanks as a label breaks it, fits the box it was given.
+        const QString lines = control.kind == Kind::Label ? breakAtBlanks(text, QFontMetricsF(widget->font()), box.width()) : text;
+        const int wrap = control.kind == Kind::Label ? 0 : int(Qt::TextWordWrap);
+        const QRect wrapped = metrics.boundingRect(QRect(0, 0, box.width(), 10000), wrap, lines);
         QVERIFY2(wrapped.height() <= box.height() && wrapped.width() <= box.width(),
                  qPrintable(where + " is cut off: " + text));
     }

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QTextCursor>
 
 #include "ui/program.h"
 #include "ui/windows.h"
@@ -61,6 +62,7 @@ private slots:
     void typedTextIsPrintedThenLostOnUnload_data();
     void typedTextIsPrintedThenLostOnUnload();
     void helpOpensAtItsTopEveryTime();
+    void theWholeDisclaimerShowsInItsBox();
     void storedLines_data();
     void storedLines();
     void storedTextShapes_data();
@@ -342,6 +344,20 @@ void ReferenceScreensTest::typedTextIsPrintedThenLostOnUnload()
     QCOMPARE(textBoxOf(again)->toPlainText(), stored(resource));
 }
 
+void ReferenceScreensTest::theWholeDisclaimerShowsInItsBox()
+{
+    // The box has no scroll bar: every stored line, wrapped at the box's
+    // width, must stand inside it.
+    Window* disclaimer = open("Form11");
+    QVERIFY(disclaimer);
+    QPlainTextEdit* box = disclaimer->textBox("Txtdisclaimer");
+    QTextCursor end(box->document());
+    end.setPosition(int(box->toPlainText().trimmed().size()));
+    const QRect place = box->cursorRect(end);
+    QVERIFY2(place.bottom() < box->viewport()->height(),
+             qPrintable(QStringLiteral("the last line ends at %1, the box at %2").arg(place.bottom()).arg(box->viewport()->height())));
+}
+
 void ReferenceScreensTest::helpOpensAtItsTopEveryTime()
 {
     for (const QString exit : {"cmdexithelp", "mnuFileExit", ""}) {
@@ -388,6 +404,8 @@ void ReferenceScreensTest::storedLines_data()
         << "Form11" << 0 << QString(23, u' ') + "Users of this program must accept this disclaimer of warranty\\.";
     QTest::newRow("disclaimer 2: a rule of 61 underscores after 13 blanks")
         << "Form11" << 1 << QString(13, u' ') + QString(61, u'_');
+    QTest::newRow("disclaimer 3: blank under the rule") << "Form11" << 2 << "";
+    QTest::newRow("disclaimer 5: blank before the paragraph") << "Form11" << 4 << "";
 }
 
 void ReferenceScreensTest::storedLines()
@@ -409,11 +427,15 @@ void ReferenceScreensTest::storedTextShapes_data()
     QTest::addColumn<int>("lines");
     QTest::addColumn<QString>("phrase");
     QTest::addColumn<int>("times");
-    QTest::newRow("information: five lines") << "Form3" << 5 << "from the leading edge." << 1;
-    QTest::newRow("help: 49 lines, the call to act") << "Form7" << 49 << "* DO SOMETHING ABOUT IT *" << 1;
-    QTest::newRow("help: 49 lines, the closing word") << "Form7" << 49 << "* Be advised *" << 1;
-    QTest::newRow("help: the arrow") << "Form7" << 49 << "-->" << 1;
-    QTest::newRow("disclaimer: nine lines, the name twice") << "Form11" << 9 << "\" Vantrel \"" << 2;
+    QTest::addColumn<int>("characters"); // line breaks included; -1 where no length is laid down
+    QTest::newRow("information: five lines") << "Form3" << 5 << "from the leading edge." << 1 << -1;
+    QTest::newRow("help: 49 lines, the call to act") << "Form7" << 49 << "* DO SOMETHING ABOUT IT *" << 1 << 2980;
+    QTest::newRow("help: 49 lines, the closing word") << "Form7" << 49 << "* Be advised *" << 1 << 2980;
+    QTest::newRow("help: the arrow") << "Form7" << 49 << "-->" << 1 << 2980;
+    QTest::newRow("disclaimer: nine lines, the name twice") << "Form11" << 9 << "\" Vantrel \"" << 2 << 887;
+    QTest::newRow("disclaimer: supplied as is") << "Form11" << 9 << "is supplied as is" << 1 << 887;
+    QTest::newRow("disclaimer: no warranty of merchantability") << "Form11" << 9 << "merchantability" << 1 << 887;
+    QTest::newRow("disclaimer: no liability for damages") << "Form11" << 9 << "direct or consequential" << 1 << 887;
 }
 
 void ReferenceScreensTest::storedTextShapes()
@@ -429,6 +451,9 @@ void ReferenceScreensTest::storedTextShapes()
     QCOMPARE(text.count(u'\n'), lines);
     QVERIFY(!text.contains(u'\r'));
     QCOMPARE(text.count(phrase), times);
+    QFETCH(int, characters);
+    if (characters >= 0)
+        QCOMPARE(text.size(), characters);
 }
 
 void ReferenceScreensTest::focusOrders_data()

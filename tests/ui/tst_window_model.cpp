@@ -94,6 +94,8 @@ private slots:
     void markersRunOnSelectionOnly();
     void sizingLabelKeepsItsLeftEdge();
     void labelsShowPlainText();
+    void labelsBreakAtBlanksOnly_data();
+    void labelsBreakAtBlanksOnly();
     void buttonKeepsCaptionVerbatim();
     void endClosesEveryWindow();
     void printWithoutPrinterSaysSo();
@@ -295,8 +297,9 @@ void WindowModelTest::circleShowsWholeInItsBox()
                 drawn |= QRect(x, y, 1, 1);
         }
     }
-    // Its full diameter shows, none of it cut off at the box's edges.
-    QCOMPARE(drawn.size(), QSize(16, 16));
+    // Its full diameter shows: the outline lies just inside the box and
+    // touches each edge with whole pixels, none of it cut off.
+    QCOMPARE(drawn, QRect(0, 0, 17, 17));
 }
 
 void WindowModelTest::markersRunOnSelectionOnly()
@@ -342,6 +345,38 @@ void WindowModelTest::labelsShowPlainText()
     window->setText("Range", "<b>8</b> & 16");
     QCOMPARE(window->label("Range")->textFormat(), Qt::PlainText);
     QVERIFY(window->label("Range")->width() >= window->label("Range")->fontMetrics().horizontalAdvance("<b>8</b> & 16"));
+}
+
+void WindowModelTest::labelsBreakAtBlanksOnly_data()
+{
+    // The width is where the line must break: room for `fits`, not one character more.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("fits");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("a word with a slash stays whole") << "the distance to the tail/nosewheel with"
+                                                     << "the distance to the tail/"
+                                                     << "the distance to the\ntail/nosewheel with";
+    QTest::newRow("a hyphenated word stays whole") << "3 point Tail-Dragger" << "3 point Tail-"
+                                                   << "3 point\nTail-Dragger";
+    QTest::newRow("the blanks at a break go") << "Calc Empty         C.G." << "Calc Empty   "
+                                              << "Calc Empty\nC.G.";
+    QTest::newRow("leading blanks stay on the first line") << "   Next  Step" << "   Next "
+                                                           << "   Next\nStep";
+    QTest::newRow("a word wider than the line stands alone") << "a nosewheel/tailwheel b" << "a nose"
+                                                             << "a\nnosewheel/tailwheel\nb";
+    QTest::newRow("line breaks in the text stay") << "d=0\nd2 = measured" << "d2 = measured"
+                                                  << "d=0\nd2 = measured";
+    QTest::newRow("a text that fits stays on one line") << " Lbs." << " Lbs." << " Lbs.";
+}
+
+void WindowModelTest::labelsBreakAtBlanksOnly()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, fits);
+    QFETCH(QString, shown);
+    const QFontMetricsF metrics(QFont(QStringLiteral("Liberation Sans"), 8));
+    const double width = metrics.horizontalAdvance(fits) + 0.5;
+    QCOMPARE(breakAtBlanks(text, metrics, width), shown);
 }
 
 void WindowModelTest::buttonKeepsCaptionVerbatim()

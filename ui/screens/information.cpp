@@ -13,9 +13,11 @@ constexpr Colour kRed("&H000000FF&");
 constexpr auto kMenu = fileMenu("mnufile", "mnuprint", "mnuexit");
 
 // Top to bottom, except that the text box stands in front of the label
-// above it, whose box reaches into it. The fractions are laid out with
-// blanks: each bar under its numerator, each denominator in the middle.
+// above it, and the button in front of the label beside it, whose boxes
+// reach into theirs. The fractions are laid out with blanks: each bar
+// under its numerator, each denominator in the middle.
 constexpr Control kControls[] = {
+    button("Command1", {5640, 5400, 1452, 492}, "Exit  to program"),
     textBox("Text1", {240, 1320, 7092, 1092}, ":/texts/information.txt").fore(kRed).back(kPaleCyan),
     label("Label2", {240, 240, 6732, 1212},
           "This program grew out of one I wrote some years ago to work out the various C.G. positions of my own "
@@ -53,7 +55,6 @@ constexpr Control kControls[] = {
           "NB:- It is very important that you observe the plus and minus rule in the above calculation. All moments "
           "to the right of the 'Datum' are assigned a plus + and all moments to the left of the Datum are minus -")
         .back(kPaleCyan),
-    button("Command1", {5640, 5400, 1452, 492}, "Exit  to program"),
 };
 
 constexpr std::string_view kTabOrder[] = {"Command1", "Text1"};

@@ -1,0 +1,86 @@
+#!/bin/sh
+# The program under a dark desktop theme: qt6ct as the platform theme, set
+# in a private XDG_CONFIG_HOME to its "darker" colour scheme, a wide serif
+# font and a style sheet. Every window, the File menu and both boxes must
+# look exactly as they do without it, pixel for pixel: the screenshot tour
+# is taken both ways, and the real program's main screen too.
+set -eu
+here=$(dirname "$0")
+tour=$1
+program=$2
+. "$here/desktop_session.sh"
+work=$(mktemp -d)
+trap 'stop_desktop; rm -rf "$work"' EXIT
+
+if [ ! -e "$(qtpaths6 --query QT_INSTALL_PLUGINS 2>/dev/null)/platformthemes/libqt6ct.so" ]; then
+    echo "SKIP: the qt6ct platform theme is not installed"
+    exit 77
+fi
+
+mkdir -p "$work/config/qt6ct"
+cat > "$work/dark.qss" <<QSS
+QWidget { color: #ffffff; background: #202020; font: 12pt "DejaVu Serif"; }
+QSS
+cat > "$work/config/qt6ct/qt6ct.conf" <<CONF
+[Appearance]
+custom_palette=true
+color_scheme_path=/usr/share/qt6ct/colors/darker.conf
+style=Windows
+
+[Fonts]
+general="DejaVu Serif,11,-1,5,700,0,0,0,0,0,0,0,0,0,0,1"
+fixed="DejaVu Sans Mono,11,-1,5,400,0,0,0,0,0,0,0,0,0,0,1"
+
+[Interface]
+stylesheets=$work/dark.qss
+CONF
+
+themed() {
+    QT_QPA_PLATFORMTHEME=qt6ct XDG_CONFIG_HOME="$work/config" QT_LOGGING_RULES="qt6ct.debug=true" "$@"
+}
+
+same_pictures() {
+    plain=$1
+    dark=$2
+    differing=$(compare -metric AE "$plain" "$dark" null: 2>&1 || true)
+    if [ "$differing" != 0 ]; then
+        echo "FAIL: $(basename "$plain") differs under the dark theme in $differing pixels"
+        [ -n "${E2E_KEEP_PICTURES:-}" ] && mkdir -p "$E2E_KEEP_PICTURES" && cp "$plain" "$E2E_KEEP_PICTURES/plain-$(basename "$plain")" \
+            && cp "$dark" "$E2E_KEEP_PICTURES/dark-$(basename "$dark")"
+        return 1
+    fi
+}
+
+start_desktop
+export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
+chmod 700 "$XDG_RUNTIME_DIR"
+export DBUS_SESSION_BUS_ADDRESS="unix:path=/nonexistent/vantrel-e2e-bus"
+
+# Every window and box, through the screenshot tour.
+QT_QPA_PLATFORM=xcb "$tour" "$work/plain" >/dev/null
+themed env QT_QPA_PLATFORM=xcb "$tour" "$work/dark" >/dev/null 2>"$work/dark.log"
+grep -q "using qt6ct plugin" "$work/dark.log" || { cat "$work/dark.log"; echo "FAIL: the qt6ct theme did not load"; exit 1; }
+count=0
+failed=0
+for picture in "$work/plain"/*.png; do
+    count=$((count + 1))
+    same_pictures "$picture" "$work/dark/$(basename "$picture")" || failed=1
+done
+[ "$count" -ge 13 ] || { echo "FAIL: the tour took $count pictures, not every window and box"; exit 1; }
+[ "$failed" = 0 ] || exit 1
+echo "$count pictures of the tour are the same under the dark theme"
+
+# The real program's main screen, once it has settled.
+main_screen() {
+    start_program "$program"
+    sleep 1
+    import -window "$E2E_MAIN_WINDOW" "$1"
+    kill "$E2E_PROGRAM_PID"
+    wait "$E2E_PROGRAM_PID" 2>/dev/null || true
+    E2E_PROGRAM_PID=
+}
+main_screen "$work/main-plain.png"
+export QT_QPA_PLATFORMTHEME=qt6ct XDG_CONFIG_HOME="$work/config"
+main_screen "$work/main-dark.png"
+same_pictures "$work/main-plain.png" "$work/main-dark.png"
+echo "PASS"

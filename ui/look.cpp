@@ -1,0 +1,243 @@
+#include "ui/look.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QEvent>
+#include <QFont>
+#include <QIcon>
+#include <QPainter>
+#include <QPalette>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
+
+#include <array>
+
+#include "ui/device_pixels.h"
+
+namespace vantrel::ui::look {
+
+namespace {
+
+// Fusion, with what it would otherwise take from the desktop fixed: the
+// order of OK and Cancel, plain words on them, and Qt's own information
+// icon rather than an icon theme's. And a text box's frame lies on whole
+// device pixels, where Fusion's own loses its top and bottom lines at 150 %.
+class ProgramStyle : public QProxyStyle {
+public:
+    ProgramStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (icon == SP_MessageBoxInformation)
+            return QIcon(baseStyle()->standardPixmap(icon, option, widget));
+        return QProxyStyle::standardIcon(icon, option, widget);
+    }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        if (element != PE_Frame || (widget && widget->inherits("QComboBoxPrivateContainer"))) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        // Fusion's colour for the frame, on Fusion's place for it.
+        const QColor outline = option->palette.window().color().darker(140).lighter(108);
+        DevicePixels(*painter).frame(*painter, option->rect, outline, 1);
+    }
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_DialogButtonLayout)
+            return QDialogButtonBox::WinLayout;
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+struct RoleColours {
+    QPalette::ColorRole role;
+    QRgb normal;   // active and inactive windows alike
+    QRgb disabled;
+};
+
+// A light dialog palette: the colours Fusion shows where no theme interferes.
+constexpr std::array kRoles{
+    RoleColours{QPalette::WindowText, 0xFF000000, 0xFFBEBEBE},
+    RoleColours{QPalette::Button, 0xFFEFEFEF, 0xFFEFEFEF},
+    RoleColours{QPalette::Light, 0xFFFFFFFF, 0xFFFFFFFF},
+    RoleColours{QPalette::Midlight, 0xFFCACACA, 0xFFCACACA},
+    RoleColours{QPalette::Dark, 0xFF9F9F9F, 0xFFBEBEBE},
+    RoleColours{QPalette::Mid, 0xFFB8B8B8, 0xFFB8B8B8},
+    RoleColours{QPalette::Text, 0xFF000000, 0xFFBEBEBE},
+    RoleColours{QPalette::BrightText, 0xFFFFFFFF, 0xFFFFFFFF},
+    RoleColours{QPalette::ButtonText, 0xFF000000, 0xFFBEBEBE},
+    RoleColours{QPalette::Base, 0xFFFFFFFF, 0xFFEFEFEF},
+    RoleColours{QPalette::Window, 0xFFEFEFEF, 0xFFEFEFEF},
+    RoleColours{QPalette::Shadow, 0xFF767676, 0xFFB1B1B1},
+    RoleColours{QPalette::Highlight, 0xFF308CC6, 0xFF919191},
+    RoleColours{QPalette::HighlightedText, 0xFFFFFFFF, 0xFFFFFFFF},
+    RoleColours{QPalette::Link, 0xFF0000FF, 0xFF0000FF},
+    RoleColours{QPalette::LinkVisited, 0xFFFF00FF, 0xFFFF00FF},
+    RoleColours{QPalette::AlternateBase, 0xFFF7F7F7, 0xFFF7F7F7},
+    RoleColours{QPalette::NoRole, 0xFF000000, 0xFF000000},
+    RoleColours{QPalette::ToolTipBase, 0xFFFFFFDC, 0xFFFFFFDC},
+    RoleColours{QPalette::ToolTipText, 0xFF000000, 0xFF000000},
+    RoleColours{QPalette::PlaceholderText, 0x80000000, 0x80000000},
+};
+
+// The classes a platform theme gives fonts or palettes of their own, among
+// those the program shows.
+constexpr std::array<const char*, 8> kThemedClasses{"QMenu",       "QMenuBar",     "QMessageBox", "QLabel",
+                                                    "QPushButton", "QRadioButton", "QLineEdit",   "QTipLabel"};
+
+// Marks a window that carries the look as its own.
+constexpr const char* kHeld = "vantrelLookHeld";
+
+bool isProgramStyle(const QStyle* style)
+{
+    return dynamic_cast<const ProgramStyle*>(style) != nullptr;
+}
+
+// Watches the application for anything that moves it off the program's look
+// (a platform theme applies its settings from a queued call after start-up,
+// and again whenever they change) and, once the change is done, puts the
+// look back.
+class Keeper : public QObject {
+public:
+    explicit Keeper(QObject* parent) : QObject(parent) {}
+
+    void restore()
+    {
+        m_pending = false;
+        bool changed = false;
+        if (!qApp->styleSheet().isEmpty()) {
+            qApp->setStyleSheet(QString());
+            changed = true;
+        }
+        if (!isProgramStyle(QApplication::style())) {
+            QApplication::setStyle(newStyle());
+            changed = true;
+        }
+        const QFont font = interfaceFont();
+        if (QApplication::font() != font || QApplication::font().resolveMask() != font.resolveMask()) {
+            QApplication::setFont(font);
+            changed = true;
+        }
+        const QPalette colours = palette();
+        if (QApplication::palette() != colours) {
+            QApplication::setPalette(colours);
+            changed = true;
+        }
+        for (const char* themed : kThemedClasses) {
+            if (QApplication::font(themed) != font) {
+                QApplication::setFont(font, themed);
+                changed = true;
+            }
+            if (QApplication::palette(themed) != colours) {
+                QApplication::setPalette(colours, themed);
+                changed = true;
+            }
+        }
+        if (!changed)
+            return;
+        // A style sheet, once removed, leaves the controls with the fonts and
+        // colours it resolved for them. Qt passes a window's palette and font
+        // down only where they change, so each window takes others for a
+        // moment, and then its own again.
+        const QPalette other(Qt::red);
+        const QFont otherFont(QStringLiteral("Liberation Serif"), 20);
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (!window->property(kHeld).toBool())
+                continue;
+            window->setPalette(other);
+            window->setFont(otherFont);
+            holdOn(window);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::ApplicationFontChange:
+        case QEvent::ApplicationPaletteChange:
+        case QEvent::StyleChange:
+        case QEvent::ThemeChange:
+            if (!m_pending) {
+                m_pending = true;
+                QMetaObject::invokeMethod(this, &Keeper::restore, Qt::QueuedConnection);
+            }
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool m_pending = false;
+};
+
+} // namespace
+
+QPalette palette()
+{
+    QPalette colours;
+    for (const RoleColours& role : kRoles) {
+        colours.setColor(QPalette::Active, role.role, QColor::fromRgba(role.normal));
+        colours.setColor(QPalette::Inactive, role.role, QColor::fromRgba(role.normal));
+        colours.setColor(QPalette::Disabled, role.role, QColor::fromRgba(role.disabled));
+    }
+    // A role this table does not know (a newer Qt) takes the highlight, not a theme's colour.
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            if (!colours.isBrushSet(group, QPalette::ColorRole(role)))
+                colours.setColor(group, QPalette::ColorRole(role), colours.color(group, QPalette::Highlight));
+        }
+    }
+    return colours;
+}
+
+QFont interfaceFont()
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPointSizeF(7.8);
+    font.setWeight(QFont::Normal);
+    font.setStyle(QFont::StyleNormal);
+    font.setStretch(QFont::AnyStretch);
+    font.setStyleHint(QFont::SansSerif);
+    // Every property counts as set, so none is filled in from a theme's font.
+    font.setResolveMask(QFont::AllPropertiesResolved);
+    return font;
+}
+
+QStyle* newStyle()
+{
+    return new ProgramStyle;
+}
+
+void install()
+{
+    // The windows and boxes name "MS Sans Serif" nowhere, but a font asked
+    // for by that name is still the stand-in.
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    static QPointer<Keeper> keeper;
+    if (!keeper) {
+        keeper = new Keeper(qApp);
+        qApp->installEventFilter(keeper);
+    }
+    keeper->restore();
+}
+
+void holdOn(QWidget* window)
+{
+    window->setProperty(kHeld, true);
+    window->setPalette(palette());
+    window->setFont(interfaceFont());
+}
+
+} // namespace vantrel::ui::look
