@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTimer>
 
 #include <cstdio>
@@ -70,7 +71,8 @@ private:
 
     QDir m_out;
     QTimer m_poll;
-    QWidget* m_last = nullptr;
+    // Guarded: the next box may be built where the last one stood.
+    QPointer<QWidget> m_last;
     int m_taken = 0;
 };
 
