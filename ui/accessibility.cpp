@@ -149,42 +149,46 @@ void install()
 
 std::vector<QWidget*> readingOrder(const Window& window)
 {
-    struct Placed {
-        const Control* control;
-        QWidget* widget;
-        QRect box;
-    };
     const WindowDesign& design = window.design();
     // A unit label is read right after the value it gives the unit of,
     // wherever the drawing around them puts it.
-    const auto unitOf = [&design](const Control& control) {
-        if (control.name.empty())
-            return std::string_view();
-        const auto owner = std::ranges::find(design.controls, control.name, &Control::unitLabel);
-        return owner == design.controls.end() ? std::string_view() : owner->name;
+    struct Unit {
+        std::string_view of;
+        QWidget* label;
+    };
+    std::vector<Unit> units;
+    for (const Control& control : design.controls) {
+        const auto unit = std::ranges::find(design.controls, control.unitLabel, &Control::name);
+        if (!control.unitLabel.empty() && unit != design.controls.end() && isRead(*unit, design))
+            units.push_back({control.name, window.control(unit->name)});
+    }
+
+    struct Placed {
+        std::string_view name;
+        QWidget* widget;
+        QRect box;
     };
     std::vector<Placed> placed;
     for (const Control& control : design.controls) {
-        if (!isRead(control, design) || !unitOf(control).empty())
-            continue;
-        if (QWidget* widget = window.control(control.name))
-            placed.push_back({&control, widget, widget->geometry()});
+        QWidget* widget = window.control(control.name);
+        if (widget && isRead(control, design) && std::ranges::find(units, widget, &Unit::label) == units.end())
+            placed.push_back({control.name, widget, widget->geometry()});
     }
     std::ranges::stable_sort(placed, [](const Placed& a, const Placed& b) {
         return std::pair(a.box.top(), a.box.left()) < std::pair(b.box.top(), b.box.left());
     });
 
     std::vector<QWidget*> order;
-    order.reserve(placed.size());
+    order.reserve(placed.size() + units.size());
     auto lineStart = placed.begin();
     int lineBottom = 0;
     const auto endLine = [&](auto lineEnd) {
         std::stable_sort(lineStart, lineEnd, [](const Placed& a, const Placed& b) { return a.box.left() < b.box.left(); });
         for (auto it = lineStart; it != lineEnd; ++it) {
             order.push_back(it->widget);
-            for (const Control& unit : design.controls) {
-                if (unitOf(unit) == it->control->name && isRead(unit, design))
-                    order.push_back(window.control(unit.name));
+            for (const Unit& unit : units) {
+                if (unit.of == it->name)
+                    order.push_back(unit.label);
             }
         }
     };

@@ -25,7 +25,8 @@ void install();
 // The controls of the window's inside area that are read, in reading order:
 // lines of controls from the top, each line from the left. A control joins
 // the line above while its middle stands above the lowest bottom edge there,
-// so that a tall picture at the left reads before the column beside it.
+// so that a tall picture at the left reads before the column beside it. A
+// unit label follows the value it gives the unit of.
 std::vector<QWidget*> readingOrder(const Window& window);
 
 } // namespace accessibility
