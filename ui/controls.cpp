@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QResource>
 #include <QPointer>
@@ -203,20 +204,6 @@ void ScrollBar::keyPressEvent(QKeyEvent* event)
     event->accept();
 }
 
-void ScrollBar::paintEvent(QPaintEvent* event)
-{
-    QScrollBar::paintEvent(event);
-    // The style marks no focus on a scroll bar, yet the keyboard user must
-    // see which bar the keys will move.
-    if (!hasFocus())
-        return;
-    QStylePainter painter(this);
-    QStyleOptionFocusRect focus;
-    focus.initFrom(this);
-    focus.rect = rect();
-    painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
-}
-
 void ScrollBar::timerEvent(QTimerEvent* event)
 {
     // An arrow or the track held down repeats its action from a timer.
@@ -253,16 +240,11 @@ void ChoiceMarker::paintEvent(QPaintEvent*)
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
+    option.state &= ~QStyle::State_HasFocus; // the focus ring shows it
     const int natural = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &option, this);
     const int diameter = std::min({natural, width(), height()});
     option.rect = QRect(0, (height() - diameter) / 2, diameter, diameter);
     painter.drawPrimitive(QStyle::PE_IndicatorRadioButton, option);
-    if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = rect();
-        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
-    }
 }
 
 bool ChoiceMarker::hitButton(const QPoint& pos) const
@@ -290,11 +272,41 @@ void CaptionButton::paintEvent(QPaintEvent*)
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
+    option.state &= ~QStyle::State_HasFocus; // the focus ring shows it
     option.text.clear();
     painter.drawControl(QStyle::CE_PushButton, option);
     const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     painter.drawText(contents, Qt::AlignCenter | Qt::TextWordWrap, text());
+}
+
+FocusRing::FocusRing(QWidget* area) : QWidget(area)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+}
+
+void FocusRing::follow(QWidget* focused)
+{
+    if (!focused || focused == this || focused->parentWidget() != parentWidget()) {
+        hide();
+        return;
+    }
+    // Cut at the area's edge, where it runs along the control's own edge.
+    constexpr int reach = kGap + kThickness;
+    setGeometry(focused->geometry().adjusted(-reach, -reach, reach, reach) & parentWidget()->rect());
+    raise();
+    show();
+}
+
+void FocusRing::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    // A window printed (recorded as a picture first) shows no focus on paper.
+    if (painter.paintEngine()->type() == QPaintEngine::Picture)
+        return;
+    DevicePixels(painter).frame(painter, rect(), look::kFocusRing, kThickness);
 }
 
 namespace {

@@ -19,6 +19,9 @@ namespace vantrel::ui::look {
 inline const QColor kDialogGrey{0xEF, 0xEF, 0xEF};
 inline const QColor kTextBoxWhite{0xFF, 0xFF, 0xFF};
 inline const QColor kTextBlack{0x00, 0x00, 0x00};
+// The keyboard focus: the style's selection blue, darkened until it stands
+// out on every back colour of the windows (pale cyan, white, orange, grey).
+inline const QColor kFocusRing{0x1F, 0x5A, 0x80};
 
 // Every role of every colour group set, so that nothing is taken from a theme.
 QPalette palette();

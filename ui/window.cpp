@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "core/numeric_text.h"
+#include "ui/accessibility.h"
 #include "ui/controls.h"
 #include "ui/look.h"
 
@@ -110,8 +111,9 @@ QFont toQFont(Font font)
     return result;
 }
 
-Window::Window(const WindowDesign& design) : m_design(design), m_inside(new QWidget(this))
+Window::Window(const WindowDesign& design) : m_design(design), m_inside(new InsideArea(this))
 {
+    accessibility::install();
     setWindowFlag(Qt::Window);
     look::holdOn(this);
     setObjectName(fromView(design.name));
@@ -123,6 +125,7 @@ Window::Window(const WindowDesign& design) : m_design(design), m_inside(new QWid
     connectEchoes();
     nameControls();
     setTabOrder();
+    showFocus();
     const int menuHeight = m_menuBar ? m_menuBar->sizeHint().height() : 0;
     resize(pixels(design.inside.width), pixels(design.inside.height) + menuHeight);
     // A hidden window gets its resize event only when shown; place the parts now.
@@ -294,12 +297,15 @@ void Window::connectEchoes()
 void Window::nameControls()
 {
     // Most markers and bars show no words of their own: the label beside
-    // them carries the words, so it names them. A button speaks its caption.
-    const auto wordsOf = [this](std::string_view labelName) {
-        const QLabel* words = label(labelName);
-        if (!words)
-            qWarning("%s: no label %s", qPrintable(fromView(m_design.name)), qPrintable(fromView(labelName)));
-        return words ? spoken(words->text()) : QString();
+    // them carries the words, so it names them. A button speaks its caption;
+    // a result is described by the button that fills it and its unit.
+    const auto wordsOf = [this](std::string_view name) {
+        if (const QLabel* words = label(name))
+            return spoken(words->text());
+        if (const QAbstractButton* caption = button(name))
+            return spoken(withoutAccessMarks(caption->text()));
+        qWarning("%s: no label or button %s", qPrintable(fromView(m_design.name)), qPrintable(fromView(name)));
+        return QString();
     };
     for (const Control& c : m_design.controls) {
         QWidget* widget = control(c.name);
@@ -309,8 +315,14 @@ void Window::nameControls()
             widget->setAccessibleName(wordsOf(c.namingLabel));
         else if (c.kind == Kind::Button)
             widget->setAccessibleName(spoken(withoutAccessMarks(fromView(c.text))));
-        if (!c.describingLabel.empty())
-            widget->setAccessibleDescription(wordsOf(c.describingLabel));
+        else if (c.kind == Kind::Image && !c.depicts.empty())
+            widget->setAccessibleName(fromView(c.depicts));
+        if (!c.describingControl.empty()) {
+            QString description = wordsOf(c.describingControl);
+            if (!c.unitLabel.empty())
+                description += QStringLiteral(", ") + wordsOf(c.unitLabel);
+            widget->setAccessibleDescription(description);
+        }
         // A value label shows only a number; its bar's caption says what it counts.
         QWidget* value = control(c.echoTarget);
         if (value && !c.namingLabel.empty())
@@ -334,6 +346,15 @@ void Window::setTabOrder()
             widget->setFocus();
         previous = widget;
     }
+}
+
+void Window::showFocus()
+{
+    // Above every control, so that the ring shows whole around the one with the focus.
+    m_focusRing = new FocusRing(m_inside);
+    connect(qApp, &QApplication::focusChanged, m_focusRing, [ring = m_focusRing](QWidget*, QWidget* now) {
+        ring->follow(now);
+    });
 }
 
 bool Window::focusNextPrevChild(bool next)

@@ -19,12 +19,23 @@ class QScrollBar;
 
 namespace vantrel::ui {
 
+class FocusRing;
+
 // Twips to logical pixels: 15 twips make one pixel.
 inline constexpr double kTwipsPerPixel = 15.0;
 QRect toPixels(TwipRect rect, double verticalUnit = 1.0);
 QPointF toPixels(TwipPoint point, double verticalUnit = 1.0);
 QColor toQColor(Colour colour);
 QFont toQFont(Font font);
+
+// A window's inside area, below its menu bar, that holds its controls. A
+// class of its own, so that assistive technology can be given the controls
+// in reading order (accessibility.h) rather than in stacking order.
+class InsideArea : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+};
 
 // One of the program's windows, built from its WindowDesign. The controls are
 // children of inside(), the window's client area below the menu bar, so a
@@ -75,10 +86,12 @@ private:
     void connectEchoes();
     void nameControls();
     void setTabOrder();
+    void showFocus();
 
     const WindowDesign& m_design;
     QMenuBar* m_menuBar = nullptr;
     QWidget* m_inside;
+    FocusRing* m_focusRing = nullptr;
     std::unordered_map<std::string_view, QWidget*> m_controls;
     std::unordered_map<std::string_view, QAction*> m_menuEntries;
     std::function<void()> m_closeBox;

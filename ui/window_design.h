@@ -102,9 +102,12 @@ struct Control {
     int start = 0;
     std::string_view echoTarget;
 
-    // The labels whose words name and describe the control to assistive technology.
+    // The controls whose words name and describe the control to assistive
+    // technology: a label's text or a button's caption; a unit label's words
+    // follow the description after a comma.
     std::string_view namingLabel;
-    std::string_view describingLabel;
+    std::string_view describingControl;
+    std::string_view unitLabel;
 
     bool verticalScrollBar = false;
 
@@ -120,6 +123,9 @@ struct Control {
     Colour fillColour = Colour("&H00000000&");
 
     bool stretched = false;
+    // What a picture shows, in words, for those who cannot see it; a picture
+    // without them is decoration.
+    std::string_view depicts;
 
     constexpr Control back(Colour c) const { Control r = *this; r.hasBack = true; r.backColour = c; return r; }
     constexpr Control clear() const { Control r = *this; r.transparent = true; return r; }
@@ -136,13 +142,20 @@ struct Control {
     constexpr Control startsAt(int value) const { Control r = *this; r.start = value; return r; }
     constexpr Control echoesInto(std::string_view label) const { Control r = *this; r.echoTarget = label; return r; }
     constexpr Control namedBy(std::string_view label) const { Control r = *this; r.namingLabel = label; return r; }
-    constexpr Control describedBy(std::string_view label) const { Control r = *this; r.describingLabel = label; return r; }
+    constexpr Control describedBy(std::string_view control, std::string_view unit = {}) const
+    {
+        Control r = *this;
+        r.describingControl = control;
+        r.unitLabel = unit;
+        return r;
+    }
     constexpr Control scrollBar() const { Control r = *this; r.verticalScrollBar = true; return r; }
     constexpr Control colour(Colour c) const { return fore(c); }
     constexpr Control width(int pixels) const { Control r = *this; r.penWidth = pixels; return r; }
     constexpr Control head(int back, int spread) const { Control r = *this; r.headBack = back; r.headSpread = spread; return r; }
     constexpr Control filled(Fill style, Colour c) const { Control r = *this; r.fillStyle = style; r.fillColour = c; return r; }
     constexpr Control stretch() const { Control r = *this; r.stretched = true; return r; }
+    constexpr Control depicting(std::string_view words) const { Control r = *this; r.depicts = words; return r; }
 };
 
 // The parts every control has: its kind, name, place and text.

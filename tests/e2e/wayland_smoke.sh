@@ -48,7 +48,7 @@ start_on_wayland() {
     env -u QT_QPA_PLATFORM "$@" WAYLAND_DISPLAY="$socket" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" \
         >"$E2E_PROGRAM_LOG" 2>&1 &
     E2E_PROGRAM_PID=$!
-    accessible shows "                            Vantrel Your Aircraft V 1.2"
+    accessible shows "Vantrel Your Aircraft V 1.2" frame
 }
 
 # In the sanitizer build: Mesa's drivers are unloaded before the leak check,
@@ -73,7 +73,7 @@ quit_program() {
 start_on_wayland QT_QPA_PLATFORM=wayland
 expect_not_on_x "asked for Wayland"
 keys Tab space # the tail-dragger marker
-accessible shows "                                               Weight and Balance V 1.2"
+accessible shows "Weight and Balance V 1.2" frame
 accessible state "3 point Tail-Dragger" "radio button" checked
 keys Tab Tab Tab Tab space # from Exit to "Calculate Empty C.G."
 accessible shows "7.11" label

@@ -123,6 +123,23 @@ void KeyboardTest::accessibleTexts_data()
     QTest::newRow("reference-screen button") << "Form3" << "Command1" << false << "Exit to program";
     QTest::newRow("button over a text box") << "Form7" << "cmdexithelp" << false << "Exit Help";
     QTest::newRow("disclaimer button") << "Form11" << "CmdIagree" << false << "I Agree";
+    QTest::newRow("photograph, what it shows")
+        << "Form1" << "Image1" << false
+        << "Photograph of a home-built biplane, yellow wings and a blue fuselage, on grass in front of a wooden hangar";
+    // A result says what it is and its unit: the button that fills it and the unit beside it.
+    QTest::newRow("empty C.G. result") << "Form2" << "lblECG" << true << "Calculate Empty C.G., in. aft of datum";
+    QTest::newRow("empty weight result") << "Form2" << "lblOEW" << true << "Calculate Empty Wt., Lbs.";
+    QTest::newRow("range label, by its caption and unit")
+        << "Form2" << "lbldesign" << true << "Enter aircraft C.G. range ->, ins aft of Datum";
+    QTest::newRow("two-line caption, unit with a run of blanks")
+        << "Form5" << "lblecg" << true << "Calc Empty C.G., ins fwd of Datum";
+    QTest::newRow("loaded C.G. result") << "Form4" << "Lblrcg" << true << "Calculate C.G., ins aft of Datum";
+    QTest::newRow("total weight result") << "Form6" << "Lbltwt" << true << "Calculate Total Weight, Lbs";
+    QTest::newRow("carried range") << "Form4" << "Lbldesign" << true << "Aircraft range for C.G is, ins aft of Datum";
+    QTest::newRow("carried range, tricycle") << "Form6" << "Lbldesign" << true << "Aircraft range for C.G is, ins forward of Datum";
+    QTest::newRow("carried empty weight") << "Form4" << "Lbleaw" << true << "Empty Weight";
+    QTest::newRow("carried empty C.G.") << "Form4" << "Lbld1" << true << "d1";
+    QTest::newRow("carried empty weight, tricycle") << "Form6" << "Lbleaw" << true << "Empty wt.";
 }
 
 void KeyboardTest::accessibleTexts()
@@ -182,10 +199,12 @@ void KeyboardTest::focusedBarShowsIt()
     Window* form2 = show("Form2");
     QVERIFY(form2);
     QScrollBar* bar = form2->bar("HsbRW");
-    const QImage unfocused = bar->grab().toImage();
+    // The focus is drawn around the bar, not on it.
+    const QRect around = bar->geometry().adjusted(-4, -4, 4, 4);
+    const QImage unfocused = form2->inside()->grab(around).toImage();
     pressKeys(QKeySequence(Qt::Key_Tab)); // from the Exit button
     QVERIFY(bar->hasFocus());
-    QVERIFY2(bar->grab().toImage() != unfocused, "the bar the keys move looks like any other");
+    QVERIFY2(form2->inside()->grab(around).toImage() != unfocused, "the bar the keys move looks like any other");
 }
 
 void KeyboardTest::barKeysMoveAsDrawn_data()

@@ -1,8 +1,10 @@
 // The program's look as it reaches the screen, read from the windows' pixels:
 // every window shows the colours its table gives, whatever palette, font,
 // style or style sheet a desktop theme puts on the application before or
-// after start-up; and its borders, lines and outlines come out whole at the
-// scale it runs at (the test runs at 100, 125, 150, 175 and 200 %).
+// after start-up; its borders, lines and outlines come out whole at the
+// scale it runs at (the test runs at 100, 125, 150, 175 and 200 %); and the
+// keyboard focus shows as a whole ring around the control that has it, the
+// only pixels that the focus changes.
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -13,6 +15,7 @@
 
 #include <cmath>
 
+#include "ui/controls.h"
 #include "ui/look.h"
 #include "ui/program.h"
 #include "ui/screens/screens.h"
@@ -222,6 +225,8 @@ private slots:
     void bordersLinesAndOutlinesAreWhole();
     void buttonsShowWhole_data() { windows_data(); }
     void buttonsShowWhole();
+    void focusRingsEveryFocusableControl_data() { windows_data(); }
+    void focusRingsEveryFocusableControl();
 
 private:
     Window* open(const QString& window);
@@ -516,6 +521,55 @@ void LookTest::buttonsShowWhole()
                                     .arg(window, QString::fromLatin1(rowName(c.name))).arg(side.x()).arg(side.y())));
         }
     }
+}
+
+void LookTest::focusRingsEveryFocusableControl()
+{
+    QFETCH(QString, window);
+    Window* shown = open(window);
+    QVERIFY(shown);
+    QApplication::setActiveWindow(shown);
+    // As after a Tab key: a style may mark only a focus that came by the keyboard.
+    shown->setAttribute(Qt::WA_KeyboardFocusChange);
+    const Picture unfocused = pictureOf(shown->inside());
+    const double scale = unfocused.scale;
+    const int thickness = int(std::max(1.0, std::round(FocusRing::kThickness * scale)));
+    constexpr int reach = FocusRing::kGap + FocusRing::kThickness;
+    for (std::string_view controlName : shown->design().tabOrder) {
+        QWidget* control = shown->control(controlName);
+        const QString where = window + '.' + QString::fromLatin1(rowName(controlName));
+        control->setFocus(Qt::TabFocusReason);
+        QVERIFY2(control->hasFocus(), qPrintable(where + " takes no focus"));
+        const QImage focused = shown->inside()->grab().toImage();
+
+        // A whole ring, a gap outside the control, cut only by the window's edge.
+        const QRect outer =
+            onDevice(control->geometry().adjusted(-reach, -reach, reach, reach) & shown->inside()->rect(), scale);
+        const QRegion ring = QRegion(outer) - QRegion(outer.adjusted(thickness, thickness, -thickness, -thickness));
+        for (const QRect& rect : ring) {
+            for (int y = rect.top(); y <= rect.bottom(); ++y) {
+                for (int x = rect.left(); x <= rect.right(); ++x) {
+                    QVERIFY2(focused.pixel(x, y) == look::kFocusRing.rgb(),
+                             qPrintable(QStringLiteral("%1's focus ring is broken at device pixel %2,%3 (%4)")
+                                            .arg(where).arg(x).arg(y).arg(name(focused.pixel(x, y)))));
+                }
+            }
+        }
+        // Nothing else changes, but for a text box's caret.
+        QRegion caret;
+        if (auto* box = qobject_cast<QPlainTextEdit*>(control))
+            caret = onDevice(QRect(box->viewport()->mapTo(shown->inside(), QPoint()), box->viewport()->size()), scale);
+        for (int y = 0; y < focused.height(); ++y) {
+            for (int x = 0; x < focused.width(); ++x) {
+                if (focused.pixel(x, y) != unfocused.at({x, y}) && !ring.contains(QPoint(x, y))
+                    && !caret.contains(QPoint(x, y)))
+                    QFAIL(qPrintable(QStringLiteral("the focus on %1 changes device pixel %2,%3 outside its ring")
+                                         .arg(where).arg(x).arg(y)));
+            }
+        }
+    }
+    // The ring goes with the focus.
+    QCOMPARE(pictureOf(shown->inside()).image, unfocused.image);
 }
 
 VANTREL_UI_TEST_MAIN(LookTest)

@@ -1,7 +1,7 @@
 // File, Print as it reaches paper: one page at the window's size on the
 // screen, drawn as text and lines that a PDF reader reads back, showing the
-// window as it looks at that moment; and a job that fails, at the start or
-// at the end, is reported.
+// window as it looks at that moment, but for the keyboard focus; and a job
+// that fails, at the start or at the end, is reported.
 
 #include <QAbstractButton>
 #include <QPaintEngine>
@@ -13,6 +13,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "ui/controls.h"
+#include "ui/look.h"
 #include "ui/printing.h"
 #include "ui/program.h"
 #include "ui/windows.h"
@@ -95,6 +97,7 @@ private slots:
     void aCalculatedScreenPrintsAsTextOnOnePage();
     void typedAndScrolledTextPrintsAsShown_data();
     void typedAndScrolledTextPrintsAsShown();
+    void theFocusRingStaysOffThePaper();
     void aJobLostAtTheEndIsReported();
     void aPrinterThatWillNotStartIsReported();
 
@@ -195,6 +198,30 @@ void PrintingTest::typedAndScrolledTextPrintsAsShown()
     const QString lastLine = box->toPlainText().trimmed().section(u'\n', -1).simplified();
     QVERIFY2(text.contains(lastLine.left(20)), qPrintable(lastLine));
     QVERIFY2(!text.contains(firstLine), qPrintable(firstLine));
+}
+
+void PrintingTest::theFocusRingStaysOffThePaper()
+{
+    Window* screen = open("Form2");
+    QVERIFY(screen);
+    QApplication::setActiveWindow(screen);
+    screen->button("CmdECG")->setFocus();
+    QVERIFY(screen->findChild<FocusRing*>()->isVisible());
+    const QString pdf = printToPdf(screen);
+    const QString page = m_folder.filePath(QStringLiteral("page"));
+    poppler(QStringLiteral("pdftoppm"), {"-r", "96", "-png", "-singlefile", pdf, page});
+    const QImage paper(page + QStringLiteral(".png"));
+    QVERIFY(!paper.isNull());
+    int ring = 0;
+    int ink = 0;
+    for (int y = 0; y < paper.height(); ++y) {
+        for (int x = 0; x < paper.width(); ++x) {
+            ring += paper.pixel(x, y) == look::kFocusRing.rgb();
+            ink += paper.pixel(x, y) == QColor(Qt::black).rgb();
+        }
+    }
+    QVERIFY2(ink > 0, "nothing printed");
+    QCOMPARE(ring, 0);
 }
 
 void PrintingTest::aJobLostAtTheEndIsReported()

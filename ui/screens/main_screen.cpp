@@ -19,7 +19,10 @@ constexpr MenuEntry kMenu[] = {
 constexpr Control kControls[] = {
     label("Label1", {240, 120, 7812, 492}, "         Vantrel Program for Homebuilt Aircraft").back(kPaleCyan).font(13.8),
     label("Label5", {1200, 600, 5532, 372}, "Read the message below then select your aircraft type for entering data.").back(kPaleCyan),
-    image("Image1", {1200, 1080, 3492, 2892}, ":/assets/photo.bmp").stretch(),
+    image("Image1", {1200, 1080, 3492, 2892}, ":/assets/photo.bmp")
+        .stretch()
+        .depicting("Photograph of a home-built biplane, yellow wings and a blue fuselage, on grass in front of a "
+                   "wooden hangar"),
     marker("Option1", {5280, 1440, 132, 252}).back(kPaleCyan).namedBy("Label6"),
     label("Label6", {5640, 1440, 2052, 252}, "Information on this program").back(kPaleCyan),
     marker("Optadjust", {5280, 2040, 132, 252}).back(kPaleCyan).namedBy("Lbladjust"),

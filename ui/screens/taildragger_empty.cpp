@@ -44,9 +44,11 @@ constexpr Control kControls[] = {
     label("Label14", {5040, 3240, 612, 252}, "    d2 in.").back(kPaleCyan),
 
     // Results, in front of their unit labels where the two touch.
-    label("lblECG", {2280, 4920, 852, 372}, "").back(kWhite).fore(kBlack).border().centred().font(13.8, Bold),
+    label("lblECG", {2280, 4920, 852, 372}, "").back(kWhite).fore(kBlack).border().centred().font(13.8, Bold)
+        .describedBy("CmdECG", "Label15"),
     label("Label15", {3240, 4920, 852, 372}, "in. aft of datum"),
-    label("lblOEW", {5520, 4920, 732, 372}, "").back(kWhite).fore(kBlack).border().centred().font(13.8, Bold),
+    label("lblOEW", {5520, 4920, 732, 372}, "").back(kWhite).fore(kBlack).border().centred().font(13.8, Bold)
+        .describedBy("CmdOEW", "Label16"),
     label("Label16", {6240, 5040, 612, 252}, " Lbs."),
 
     button("CmdECG", {960, 4920, 1212, 492}, "Calculate Empty C.G."),
@@ -56,7 +58,7 @@ constexpr Control kControls[] = {
     // Range row: a long range covers the unit label beside it.
     label("Label17", {3600, 600, 2052, 252}, "Enter aircraft C.G. range ->").centred(),
     marker("Option2", {5760, 600, 204, 252}, " ").back(kPaleCyan).namedBy("Label17"),
-    sizingLabel("lbldesign", {6240, 600}, "  ?").back(kRangeOrange),
+    sizingLabel("lbldesign", {6240, 600}, "  ?").back(kRangeOrange).describedBy("Label17", "Label7"),
     label("Label7", {7080, 600, 1572, 252}, " ins aft of Datum"),
 
     // Next Step row: the hand points at the marker.

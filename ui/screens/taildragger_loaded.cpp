@@ -102,17 +102,19 @@ constexpr Control kControls[] = {
 
     // Results, in front of their unit labels where the two touch.
     button("Cmdrwcg", {5040, 1080, 1212, 492}, "Calculate  C.G."),
-    label("Lblrcg", {6360, 1080, 852, 372}, " ").back(kResultOrange).fore(kRed).border().centred().font(12, Bold),
+    label("Lblrcg", {6360, 1080, 852, 372}, " ").back(kResultOrange).fore(kRed).border().centred().font(12, Bold)
+        .describedBy("Cmdrwcg", "Label15"),
     label("Label15", {7320, 1200, 1095, 375}, "ins aft of Datum"),
     button("CmdTwt", {5040, 3840, 1332, 492}, "  Calculate Total             Weight"),
-    label("Lbltwt", {6480, 3840, 732, 372}, " ").back(kResultOrange).fore(kRed).border().centred().font(12, Bold),
+    label("Lbltwt", {6480, 3840, 732, 372}, " ").back(kResultOrange).fore(kRed).border().centred().font(12, Bold)
+        .describedBy("CmdTwt", "Label23"),
     label("Label23", {7200, 3960, 372, 252}, " Lbs"),
     button("Cmdret", {7200, 5760, 852, 372}, "Exit").font(9.6),
 
     // Range row: a long range runs under the unit label, which hides the rest.
     label("Label20", {4200, 720, 2052, 252}, "Aircraft range for C.G is ").right(),
     label("Label22", {7080, 720, 1572, 252}, " ins aft of Datum"),
-    sizingLabel("Lbldesign", {6360, 720}, "").back(kResultOrange),
+    sizingLabel("Lbldesign", {6360, 720}, "").back(kResultOrange).describedBy("Label20", "Label22"),
 
     // Instructions.
     label("Label11", {480, 0, 8052, 492},

@@ -43,9 +43,11 @@ constexpr Control kControls[] = {
         .namedBy("Label6"),
 
     // Results
-    label("lblecg", {2160, 4920, 852, 372}, " ").back(kWhite).fore(kBlack).border().centred().font(12, Bold),
+    label("lblecg", {2160, 4920, 852, 372}, " ").back(kWhite).fore(kBlack).border().centred().font(12, Bold)
+        .describedBy("CmdECG", "Label13"),
     label("Label13", {3000, 4920, 852, 492}, " ins fwd of  Datum").centred(),
-    label("lblOEW", {5160, 4920, 732, 372}, " ").back(kWhite).fore(kBlack).border().centred().font(12, Bold),
+    label("lblOEW", {5160, 4920, 732, 372}, " ").back(kWhite).fore(kBlack).border().centred().font(12, Bold)
+        .describedBy("CmdOEW", "Label14"),
     label("Label14", {6000, 5040, 492, 252}, "Lbs"),
     button("CmdECG", {1080, 4920, 972, 492}, "Calc Empty         C.G.").font(7.8),
     button("CmdOEW", {4080, 4920, 972, 492}, "Calc Empty     Weight").font(7.8),
@@ -54,7 +56,7 @@ constexpr Control kControls[] = {
     // Range row
     label("Label10", {4440, 720, 1932, 252}, "Enter aircraft C.G. limits -->").right(),
     marker("Option1", {6480, 720, 132, 252}).back(kPaleCyan).namedBy("Label10"),
-    sizingLabel("Lbldesign", {6840, 720}, " ? ").back(kRangeOrange).font(7.8),
+    sizingLabel("Lbldesign", {6840, 720}, " ? ").back(kRangeOrange).font(7.8).describedBy("Label10", "Label4"),
     label("Label4", {6840, 960, 1452, 252}, "in. ahead of Datum"),
 
     // Next Step row

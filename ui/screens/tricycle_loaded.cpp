@@ -97,17 +97,19 @@ constexpr Control kControls[] = {
 
     // Results
     button("Command1", {4680, 960, 1332, 492}, " Calculate  C.G."),
-    label("Lblrcg", {6120, 960, 852, 372}, " ").back(kOrange).fore(kRed).border().centred().font(12, Bold),
+    label("Lblrcg", {6120, 960, 852, 372}, " ").back(kOrange).fore(kRed).border().centred().font(12, Bold)
+        .describedBy("Command1", "Label32"),
     label("Label32", {7080, 1080, 1212, 252}, "ins fwd of Datum"),
     button("Command2", {5400, 3000, 1332, 612}, " Calculate Total             Weight"),
-    label("Lbltwt", {6840, 3120, 732, 372}, " ").back(kOrange).fore(kRed).border().centred().font(12, Bold),
+    label("Lbltwt", {6840, 3120, 732, 372}, " ").back(kOrange).fore(kRed).border().centred().font(12, Bold)
+        .describedBy("Command2", "Label2"),
     label("Label2", {7680, 3240, 372, 252}, "Lbs"),
     button("Command3", {7680, 5160, 852, 492}, " Exit").font(9.6),
 
     // Range row: a long range runs on under Label18
     label("Label14", {4320, 600, 1692, 252}, "Aircraft range for C.G is"),
     label("Label18", {7080, 600, 1812, 252}, "   ins forward of Datum"),
-    sizingLabel("Lbldesign", {6120, 600}, "").back(kOrange),
+    sizingLabel("Lbldesign", {6120, 600}, "").back(kOrange).describedBy("Label14", "Label18"),
 
     // Instructions
     label("Label26", {240, 0, 8532, 492},

@@ -1,0 +1,35 @@
+#!/bin/sh
+# The whole program as a screen reader meets it: a private session bus, the
+# accessibility bus on it, a virtual display, and the real program with its
+# accessibility on. read_aloud.py walks the main screen, the tail-dragger
+# empty C.G. screen and its loaded C.G. screen through the AT-SPI client
+# alone (roles, names, reading order, no drawing read aloud, the
+# photograph's description, results with their meaning and unit, a bar set
+# through its value) and ends the program with Quit Program, which must end
+# it with status 0. Any further arguments go to read_aloud.py: --print
+# prints each window's tree, abridged, as the client reads it.
+set -eu
+here=$(dirname "$0")
+program=$1
+shift
+if [ -z "${E2E_IN_SESSION_BUS:-}" ]; then
+    E2E_IN_SESSION_BUS=1 exec dbus-run-session -- "$0" "$program" "$@"
+fi
+. "$here/desktop_session.sh"
+
+E2E_ATSPI_PID=
+stop_all() {
+    stop_process "$E2E_ATSPI_PID"
+    stop_desktop
+}
+trap stop_all EXIT
+
+start_desktop
+/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+E2E_ATSPI_PID=$!
+E2E_BUS=$DBUS_SESSION_BUS_ADDRESS
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_program "$program"
+/usr/bin/python3 "$here/read_aloud.py" "$E2E_PROGRAM_PID" "$@" || fail "read aloud"
+expect_program_end "Quit Program pressed through the accessibility bus"
+echo "PASS"
