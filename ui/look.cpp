@@ -12,13 +12,57 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 
+#include <algorithm>
 #include <array>
+#include <optional>
+#include <vector>
 
 #include "ui/device_pixels.h"
 
 namespace vantrel::ui::look {
 
 namespace {
+
+// Fusion keeps the pixmaps of button bevels and scroll bar arrows in
+// QPixmapCache under keys that name the palette they were drawn with, by
+// identity, not by colour. Every widget of a newly loaded window gets a
+// palette of its own, so each load added pixmaps no later window asked for
+// again, until the cache held its 10 MB. Drawn with one palette for each
+// set of colours, the windows share them, and what is drawn is the same.
+class SharedPalettes {
+public:
+    QPalette of(const QPalette& palette)
+    {
+        auto same = std::ranges::find(m_palettes, palette);
+        if (same == m_palettes.end()) {
+            // A theme change now and then brings new colours; the oldest go.
+            if (m_palettes.size() >= kAtMost)
+                m_palettes.erase(m_palettes.begin());
+            m_palettes.push_back(palette);
+            same = m_palettes.end() - 1;
+        }
+        // Which colour group is current is no part of the key, nor of the
+        // comparison: it stays the caller's.
+        QPalette shared = *same;
+        shared.setCurrentColorGroup(palette.currentColorGroup());
+        return shared;
+    }
+
+private:
+    static constexpr std::size_t kAtMost = 32;
+    std::vector<QPalette> m_palettes;
+};
+
+// A copy of a style option of exactly the given kind, drawn with the shared palette.
+template <class Option>
+std::optional<Option> withSharedPalette(const QStyleOption* option, SharedPalettes& palettes)
+{
+    if (!option || option->type != Option::Type || option->version != Option::Version)
+        return std::nullopt;
+    Option copy(*static_cast<const Option*>(option));
+    copy.palette = palettes.of(option->palette);
+    return copy;
+}
 
 // Fusion, with what it would otherwise take from the desktop fixed: the
 // order of OK and Cancel, plain words on them, and Qt's own information
@@ -27,6 +71,18 @@ namespace {
 class ProgramStyle : public QProxyStyle {
 public:
     ProgramStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override
+    {
+        if (control == CC_ScrollBar) {
+            if (const auto shared = withSharedPalette<QStyleOptionSlider>(option, m_palettes)) {
+                QProxyStyle::drawComplexControl(control, &*shared, painter, widget);
+                return;
+            }
+        }
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
 
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override
     {
@@ -38,6 +94,18 @@ public:
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override
     {
+        if (element == PE_PanelButtonCommand) {
+            if (const auto shared = withSharedPalette<QStyleOptionButton>(option, m_palettes)) {
+                QProxyStyle::drawPrimitive(element, &*shared, painter, widget);
+                return;
+            }
+        }
+        if (isArrow(element)) {
+            if (const auto shared = withSharedPalette<QStyleOption>(option, m_palettes)) {
+                QProxyStyle::drawPrimitive(element, &*shared, painter, widget);
+                return;
+            }
+        }
         if (element != PE_Frame || (widget && widget->inherits("QComboBoxPrivateContainer"))) {
             QProxyStyle::drawPrimitive(element, option, painter, widget);
             return;
@@ -56,6 +124,15 @@ public:
             return 0;
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
+
+private:
+    static bool isArrow(PrimitiveElement element)
+    {
+        return element == PE_IndicatorArrowUp || element == PE_IndicatorArrowDown || element == PE_IndicatorArrowLeft
+               || element == PE_IndicatorArrowRight;
+    }
+
+    mutable SharedPalettes m_palettes;
 };
 
 struct RoleColours {
