@@ -47,10 +47,30 @@ QStyle* shortBarStyle()
 
 } // namespace
 
+namespace {
+
+// A line's blanks at its end take no room.
+QStringView withoutTrailingBlanks(QStringView text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1) == u' ')
+        --end;
+    return text.left(end);
+}
+
+} // namespace
+
 QString breakAtBlanks(const QString& text, const QFontMetricsF& metrics, double width)
 {
     QStringList lines;
     for (const QString& paragraph : text.split(u'\n')) {
+        // Each line tried below is a beginning of the paragraph until the
+        // first break, the whole of it the longest: when that fits, no
+        // line breaks, and one measure decides (most labels hold one line).
+        if (metrics.horizontalAdvance(withoutTrailingBlanks(paragraph).toString()) <= width) {
+            lines << paragraph;
+            continue;
+        }
         QString line;
         bool lineHasWord = false;
         qsizetype at = 0;
@@ -98,6 +118,18 @@ void Label::setText(const QString& text)
         narrowToFit();
 }
 
+double Label::oneLineWidth(const QFont& font) const
+{
+    // Measured once for each text and font: shaping a text is the dearest
+    // part of a label, and start-up and every first Show wait for it.
+    if (m_measuredWidth < 0 || m_measuredText != text() || m_measuredFont != font) {
+        m_measuredText = text();
+        m_measuredFont = font;
+        m_measuredWidth = QFontMetricsF(font).horizontalAdvance(withoutTrailingBlanks(m_measuredText).toString());
+    }
+    return m_measuredWidth;
+}
+
 void Label::narrowToFit()
 {
     // The layouts were measured in "MS Sans Serif", and its stand-in runs a
@@ -109,12 +141,7 @@ void Label::narrowToFit()
     font.setStretch(QFont::AnyStretch);
     const QString shown = text();
     const double room = contentsRect().width();
-    const auto advance = [&shown](const QFont& f) {
-        qsizetype end = shown.size();
-        while (end > 0 && shown.at(end - 1).isSpace())
-            --end; // trailing blanks take no room at a line's end
-        return QFontMetricsF(f).horizontalAdvance(shown.left(end));
-    };
+    const auto advance = [this](const QFont& f) { return oneLineWidth(f); };
     const bool oneLineHigh = contentsRect().height() < 2 * QFontMetricsF(font).lineSpacing();
     if (oneLineHigh && !shown.contains(u'\n') && advance(font) > room && advance(font) * kNarrowest / 100 <= room) {
         int stretch = int(100 * room / advance(font));
@@ -132,7 +159,8 @@ void Label::paintEvent(QPaintEvent*)
     // than by Qt, which also breaks after "/" and "-".
     QPainter painter(this);
     const QRect room = contentsRect();
-    const QString shown = wordWrap() ? breakAtBlanks(text(), QFontMetricsF(font()), room.width()) : text();
+    const bool breaks = wordWrap() && (text().contains(u'\n') || oneLineWidth(font()) > room.width());
+    const QString shown = breaks ? breakAtBlanks(text(), QFontMetricsF(font()), room.width()) : text();
     style()->drawItemText(&painter, room, int(alignment()) | Qt::TextForceLeftToRight, palette(), isEnabled(), shown,
                           foregroundRole());
     if (m_bordered)

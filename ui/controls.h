@@ -38,9 +38,14 @@ protected:
 
 private:
     void narrowToFit();
+    // The width of the text without its trailing blanks on one line in the font.
+    double oneLineWidth(const QFont& font) const;
 
     bool m_bordered;
     bool m_sizeFollowsText;
+    mutable QString m_measuredText;
+    mutable QFont m_measuredFont;
+    mutable double m_measuredWidth = -1;
 };
 
 // A horizontal scroll bar whose left end is always its first limit, even
