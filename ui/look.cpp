@@ -4,7 +4,9 @@
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QFont>
+#include <QGuiApplication>
 #include <QIcon>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPalette>
 #include <QPointer>
@@ -14,6 +16,8 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -64,6 +68,57 @@ std::optional<Option> withSharedPalette(const QStyleOption* option, SharedPalett
     return copy;
 }
 
+// An icon made only when it is first drawn or measured. Every menu bar
+// makes the icon of its overflow button, which shows only when the menus
+// do not fit the bar (never in these windows); making it reads Qt's
+// pictures of it, and the first picture read loads every image format
+// plugin, a tenth of the start-up's work.
+class DeferredIcon : public QIconEngine {
+public:
+    explicit DeferredIcon(std::function<QIcon()> make) : m_state(std::make_shared<State>(std::move(make))) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal ratio = painter->device()->devicePixelRatio();
+        QPixmap drawn = pixmap(rect.size() * ratio, mode, state);
+        drawn.setDevicePixelRatio(ratio);
+        const QSize shown = drawn.deviceIndependentSize().toSize();
+        painter->drawPixmap(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, shown, rect), drawn);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return pixmap(size, mode, state).size();
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        // At a ratio of 1 the icon asks its engine for exactly this size.
+        return icon().pixmap(size, 1.0, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().availableSizes(mode, state);
+    }
+    bool isNull() override { return false; }
+    QString key() const override { return QStringLiteral("vantrel-deferred"); }
+    QIconEngine* clone() const override { return new DeferredIcon(*this); }
+
+private:
+    struct State {
+        explicit State(std::function<QIcon()> m) : make(std::move(m)) {}
+        std::function<QIcon()> make;
+        std::optional<QIcon> made;
+    };
+
+    const QIcon& icon()
+    {
+        if (!m_state->made)
+            m_state->made = m_state->make();
+        return *m_state->made;
+    }
+
+    std::shared_ptr<State> m_state;
+};
+
 // Fusion, with what it would otherwise take from the desktop fixed: the
 // order of OK and Cancel, plain words on them, and Qt's own information
 // icon rather than an icon theme's. And a text box's frame lies on whole
@@ -88,6 +143,18 @@ public:
     {
         if (icon == SP_MessageBoxInformation)
             return QIcon(baseStyle()->standardPixmap(icon, option, widget));
+        if (icon == SP_ToolBarHorizontalExtensionButton || icon == SP_ToolBarVerticalExtensionButton) {
+            // Made when first shown; the option and widget may be gone by then.
+            const bool rightToLeft = (option ? option->direction : (widget ? widget->layoutDirection()
+                                                                             : QGuiApplication::layoutDirection()))
+                                     == Qt::RightToLeft;
+            const QPointer<QStyle> fusion = baseStyle();
+            return QIcon(new DeferredIcon([fusion, icon, rightToLeft] {
+                QStyleOption direction;
+                direction.direction = rightToLeft ? Qt::RightToLeft : Qt::LeftToRight;
+                return fusion ? fusion->standardIcon(icon, &direction, nullptr) : QIcon();
+            }));
+        }
         return QProxyStyle::standardIcon(icon, option, widget);
     }
 
