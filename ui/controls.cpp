@@ -10,9 +10,12 @@
 #include <QProxyStyle>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <vector>
 
 #include "ui/device_pixels.h"
 #include "ui/look.h"
@@ -58,41 +61,89 @@ QStringView withoutTrailingBlanks(QStringView text)
     return text.left(end);
 }
 
+struct Word {
+    qsizetype start; // its first character
+    qsizetype end;   // just after its last
+};
+
+std::vector<Word> wordsOf(QStringView paragraph)
+{
+    std::vector<Word> words;
+    qsizetype at = 0;
+    while (at < paragraph.size()) {
+        while (at < paragraph.size() && paragraph.at(at) == u' ')
+            ++at;
+        const qsizetype start = at;
+        while (at < paragraph.size() && paragraph.at(at) != u' ')
+            ++at;
+        if (at > start)
+            words.push_back({start, at});
+    }
+    return words;
+}
+
 } // namespace
 
-QString breakAtBlanks(const QString& text, const QFontMetricsF& metrics, double width)
+QString breakParagraphAtBlanks(const QString& paragraph, const QFont& font, double width)
 {
+    // Each line holds as many words as fit, measured as the line is drawn:
+    // its characters shaped together. Measuring each word's line like that
+    // cost most of a long label's first paint, so the paragraph is shaped
+    // once and where each line would end is read from it; two measures of
+    // whole lines confirm the guess (or move it a word, where kerning across
+    // the blanks puts it a little off).
+    const std::vector<Word> words = wordsOf(paragraph);
+    if (words.empty())
+        return paragraph;
+    const QFontMetricsF metrics(font);
+    QTextLayout shaped(paragraph, font);
+    QTextOption noWrap;
+    noWrap.setWrapMode(QTextOption::NoWrap);
+    shaped.setTextOption(noWrap);
+    shaped.beginLayout();
+    QTextLine whole = shaped.createLine();
+    whole.setLineWidth(std::numeric_limits<int>::max() / 4.0);
+    shaped.endLayout();
+    const auto measure = [&paragraph, &metrics](qsizetype from, qsizetype to) {
+        return metrics.horizontalAdvance(paragraph.mid(from, to - from));
+    };
+
+    QStringList lines;
+    qsizetype lineStart = 0; // the first line keeps its leading blanks
+    std::size_t first = 0;
+    for (;;) {
+        const int reach = whole.xToCursor(whole.cursorToX(int(lineStart)) + width, QTextLine::CursorBetweenCharacters);
+        // A word wider than the line stands alone on it.
+        std::size_t last = first;
+        while (last + 1 < words.size() && words[last + 1].end <= reach)
+            ++last;
+        while (last > first && measure(lineStart, words[last].end) > width)
+            --last;
+        while (last + 1 < words.size() && measure(lineStart, words[last + 1].end) <= width)
+            ++last;
+        if (last + 1 == words.size()) {
+            lines << paragraph.mid(lineStart); // trailing blanks and all
+            return lines.join(u'\n');
+        }
+        // The blanks at a break go.
+        lines << paragraph.mid(lineStart, words[last].end - lineStart);
+        first = last + 1;
+        lineStart = words[first].start;
+    }
+}
+
+QString breakAtBlanks(const QString& text, const QFont& font, double width)
+{
+    const QFontMetricsF metrics(font);
     QStringList lines;
     for (const QString& paragraph : text.split(u'\n')) {
-        // Each line tried below is a beginning of the paragraph until the
-        // first break, the whole of it the longest: when that fits, no
-        // line breaks, and one measure decides (most labels hold one line).
-        if (metrics.horizontalAdvance(withoutTrailingBlanks(paragraph).toString()) <= width) {
+        // Each line is a beginning of what is left of the paragraph, the
+        // whole of it the longest: when that fits, no line breaks, and one
+        // measure decides (most labels hold one line).
+        if (metrics.horizontalAdvance(withoutTrailingBlanks(paragraph).toString()) <= width)
             lines << paragraph;
-            continue;
-        }
-        QString line;
-        bool lineHasWord = false;
-        qsizetype at = 0;
-        while (at < paragraph.size()) {
-            const qsizetype blanksStart = at;
-            while (at < paragraph.size() && paragraph.at(at) == u' ')
-                ++at;
-            const qsizetype wordStart = at;
-            while (at < paragraph.size() && paragraph.at(at) != u' ')
-                ++at;
-            const QStringView blanks = QStringView(paragraph).mid(blanksStart, wordStart - blanksStart);
-            const QStringView word = QStringView(paragraph).mid(wordStart, at - wordStart);
-            if (lineHasWord && !word.isEmpty() && metrics.horizontalAdvance(line + blanks.toString() + word.toString()) > width) {
-                lines << line;
-                line = word.toString();
-                continue;
-            }
-            line += blanks;
-            line += word;
-            lineHasWord = lineHasWord || !word.isEmpty();
-        }
-        lines << line;
+        else
+            lines << breakParagraphAtBlanks(paragraph, font, width);
     }
     return lines.join(u'\n');
 }
@@ -159,8 +210,11 @@ void Label::paintEvent(QPaintEvent*)
     // than by Qt, which also breaks after "/" and "-".
     QPainter painter(this);
     const QRect room = contentsRect();
-    const bool breaks = wordWrap() && (text().contains(u'\n') || oneLineWidth(font()) > room.width());
-    const QString shown = breaks ? breakAtBlanks(text(), QFontMetricsF(font()), room.width()) : text();
+    QString shown = text();
+    if (wordWrap() && shown.contains(u'\n'))
+        shown = breakAtBlanks(shown, font(), room.width());
+    else if (wordWrap() && oneLineWidth(font()) > room.width())
+        shown = breakParagraphAtBlanks(shown, font(), room.width()); // measured already: it does not fit
     style()->drawItemText(&painter, room, int(alignment()) | Qt::TextForceLeftToRight, palette(), isEnabled(), shown,
                           foregroundRole());
     if (m_bordered)

@@ -2,7 +2,7 @@
 
 // The control kinds of the window model that Qt does not offer as they are.
 
-#include <QFontMetricsF>
+#include <QFont>
 #include <QImage>
 #include <QLabel>
 #include <QLineF>
@@ -21,7 +21,9 @@ namespace vantrel::ui {
 // many words as fit, breaking only at blanks (never after a "/" or a "-" as
 // Qt's own wrapping does); the blanks at a break are dropped, a word wider
 // than the line stands alone on it, and line breaks in the text stay.
-QString breakAtBlanks(const QString& text, const QFontMetricsF& metrics, double width);
+QString breakAtBlanks(const QString& text, const QFont& font, double width);
+// The same for one paragraph (no line breaks) known not to fit on one line.
+QString breakParagraphAtBlanks(const QString& paragraph, const QFont& font, double width);
 
 // A label as the windows use it: plain text from the top, broken at blanks,
 // an optional single black border with no extra indent, and optionally a

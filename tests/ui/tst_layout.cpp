@@ -140,7 +140,7 @@ void LayoutTest::textsFitTheirBoxes()
                      qPrintable(where + " does not fit on one line: " + text));
         }
         // And every text, broken at blanks as a label breaks it, fits the box it was given.
-        const QString lines = control.kind == Kind::Label ? breakAtBlanks(text, QFontMetricsF(widget->font()), box.width()) : text;
+        const QString lines = control.kind == Kind::Label ? breakAtBlanks(text, widget->font(), box.width()) : text;
         const int wrap = control.kind == Kind::Label ? 0 : int(Qt::TextWordWrap);
         const QRect wrapped = metrics.boundingRect(QRect(0, 0, box.width(), 10000), wrap, lines);
         QVERIFY2(wrapped.height() <= box.height() && wrapped.width() <= box.width(),
@@ -150,7 +150,9 @@ void LayoutTest::textsFitTheirBoxes()
 
 void LayoutTest::labelsBreakAsMeasuringEveryWordWould()
 {
-    // breakAtBlanks() measures a whole paragraph first and stops there when it fits.
+    // breakAtBlanks() measures a whole paragraph first and stops there when
+    // it fits; otherwise it guesses each line's end from the paragraph shaped
+    // whole, then confirms it.
     QFETCH(QString, window);
     Window* loaded = load(window);
     for (const Control& control : loaded->design().controls) {
@@ -159,7 +161,7 @@ void LayoutTest::labelsBreakAsMeasuringEveryWordWould()
         const QLabel* label = loaded->label(control.name);
         const QFontMetricsF metrics(label->font());
         const double width = label->contentsRect().width();
-        QCOMPARE(breakAtBlanks(label->text(), metrics, width), measuringEveryWord(label->text(), metrics, width));
+        QCOMPARE(breakAtBlanks(label->text(), label->font(), width), measuringEveryWord(label->text(), metrics, width));
     }
 }
 
