@@ -175,6 +175,11 @@ void printing(Windows& windows, const QDir& pdfFolder, int runs)
 // after the window was loaded, shown and unloaded once.
 void countedShow(Windows& windows, std::string_view name, bool again)
 {
+    // The main screen is painted first; its paint is not counted.
+    PaintWatch mainScreen;
+    mainScreen.arm(windows.find("Form1"));
+    mainScreen.wait();
+    settle();
     if (again) {
         windows.show(name);
         settle();
@@ -193,10 +198,12 @@ int main(int argc, char* argv[])
     const bool print = mode == "print";
     Program program;
     program.start();
-    settle();
     if ((mode == "show-first" || mode == "show-again") && argc > 2) {
         countedShow(program.windows(), argv[2], mode == "show-again");
-    } else if (print) {
+        return 0;
+    }
+    settle();
+    if (print) {
         // The PDF queue writes into the printing user's own folder.
         const QDir pdfFolder(QString::fromLocal8Bit(getpwuid(getuid())->pw_dir) + QStringLiteral("/PDF"));
         printing(program.windows(), pdfFolder, argc > 2 ? std::atoi(argv[2]) : 5);
