@@ -3,7 +3,8 @@
 // the two alternating: each start is a fresh process. Compared are the
 // median wall time and peak memory, and the instructions executed from
 // exec to the first paint as valgrind's callgrind counts them (all threads),
-// which do not depend on the machine's load.
+// which do not depend on the machine's load. A third probe, plain Qt
+// showing the main screen's content, is measured alongside when given.
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -118,57 +119,79 @@ T median(std::vector<T> values)
     return values[values.size() / 2];
 }
 
+struct Figures {
+    double milliseconds = 0;
+    double megabytes = 0;
+    double instructions = 0; // 0: not counted
+};
+
+void printRow(const char* what, const Figures& f)
+{
+    std::printf("  %-34s %7.1f ms  %7.1f MB", what, f.milliseconds, f.megabytes);
+    if (f.instructions > 0)
+        std::printf("  %9.1f M", f.instructions / 1e6);
+    std::printf("\n");
+}
+
+void printRatio(const char* what, const Figures& f, const Figures& base)
+{
+    std::printf("  %-34s %7.2f     %7.2f   ", what, f.milliseconds / base.milliseconds, f.megabytes / base.megabytes);
+    if (f.instructions > 0 && base.instructions > 0)
+        std::printf("    %7.3f", f.instructions / base.instructions);
+    std::printf("\n");
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s PROGRAM-PROBE BARE-PROBE [RUNS [COUNTED-RUNS]]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s PROGRAM-PROBE BARE-PROBE [RUNS [COUNTED-RUNS [CONTENT-PROBE]]]\n", argv[0]);
         return 2;
     }
-    const std::string programProbe = argv[1];
-    const std::string bareProbe = argv[2];
+    // In the order they are started, each round.
+    std::vector<std::string> probes = {argv[2], argv[1]};
     const int runs = argc > 3 ? std::atoi(argv[3]) : 15;
     const int countedRuns = argc > 4 ? std::atoi(argv[4]) : 3;
-    std::vector<double> programTimes, bareTimes;
-    std::vector<long> programMemory, bareMemory;
+    if (argc > 5)
+        probes.push_back(argv[5]);
+    std::vector<std::vector<double>> times(probes.size()), memory(probes.size()), counts(probes.size());
     // Warm the file cache once; a cold start here means a fresh process.
-    startOnce(bareProbe);
-    startOnce(programProbe);
+    for (const std::string& probe : probes)
+        startOnce(probe);
     for (int i = 0; i < runs; ++i) {
-        const Sample bare = startOnce(bareProbe);
-        const Sample program = startOnce(programProbe);
-        bareTimes.push_back(bare.milliseconds);
-        bareMemory.push_back(bare.peakKilobytes);
-        programTimes.push_back(program.milliseconds);
-        programMemory.push_back(program.peakKilobytes);
-    }
-    std::vector<double> programCounts, bareCounts;
-    if (haveValgrind()) {
-        for (int i = 0; i < countedRuns; ++i) {
-            bareCounts.push_back(instructionsOnce(bareProbe));
-            programCounts.push_back(instructionsOnce(programProbe));
+        for (std::size_t p = 0; p < probes.size(); ++p) {
+            const Sample sample = startOnce(probes[p]);
+            times[p].push_back(sample.milliseconds);
+            memory[p].push_back(sample.peakKilobytes / 1024.0);
         }
     }
-    const double programMs = median(programTimes), bareMs = median(bareTimes);
-    const double programMb = median(programMemory) / 1024.0, bareMb = median(bareMemory) / 1024.0;
-    std::printf("startup, exec to the first paint: median of %d runs, and of %d runs counted by callgrind\n", runs,
-                countedRuns);
-    std::printf("                                   wall time   peak memory   instructions\n");
-    if (bareCounts.empty() || median(bareCounts) <= 0) {
-        std::printf("  bare Qt window with one label:  %7.1f ms  %7.1f MB\n", bareMs, bareMb);
-        std::printf("  Vantrel main screen:            %7.1f ms  %7.1f MB\n", programMs, programMb);
-        std::printf("  ratio:                          %7.2f     %7.2f       (no valgrind: not counted)\n",
-                    programMs / bareMs, programMb / bareMb);
-    } else {
-        const double programIr = median(programCounts), bareIr = median(bareCounts);
-        std::printf("  bare Qt window with one label:  %7.1f ms  %7.1f MB  %9.1f M\n", bareMs, bareMb, bareIr / 1e6);
-        std::printf("  Vantrel main screen:            %7.1f ms  %7.1f MB  %9.1f M\n", programMs, programMb,
-                    programIr / 1e6);
-        std::printf("  ratio:                          %7.2f     %7.2f       %7.3f\n", programMs / bareMs,
-                    programMb / bareMb, programIr / bareIr);
+    const bool counted = haveValgrind();
+    for (int i = 0; counted && i < countedRuns; ++i) {
+        for (std::size_t p = 0; p < probes.size(); ++p)
+            counts[p].push_back(instructionsOnce(probes[p]));
     }
-    std::printf("  target, at most:                %7.2f     %7.2f       %7.3f\n", kTimeTarget, kMemoryTarget,
+    std::vector<Figures> figures;
+    for (std::size_t p = 0; p < probes.size(); ++p)
+        figures.push_back({median(times[p]), median(memory[p]), counts[p].empty() ? 0 : median(counts[p])});
+    const Figures& bare = figures[0];
+    const Figures& program = figures[1];
+
+    std::printf("startup, exec to the first paint: median of %d runs", runs);
+    if (counted)
+        std::printf(", and of %d runs counted by callgrind", countedRuns);
+    std::printf("\n%-36s   wall time   peak memory   instructions\n", "");
+    printRow("bare Qt window with one label:", bare);
+    printRow("Vantrel main screen:", program);
+    printRatio("ratio:", program, bare);
+    std::printf("  %-34s %7.2f     %7.2f       %7.3f\n", "target, at most:", kTimeTarget, kMemoryTarget,
                 kInstructionTarget);
+    if (figures.size() > 2) {
+        std::printf("plain Qt showing the main screen's content (no program code):\n");
+        printRow("content yardstick:", figures[2]);
+        printRatio("program against it:", program, figures[2]);
+    }
+    if (!counted)
+        std::printf("(no valgrind: instructions not counted)\n");
     return 0;
 }
