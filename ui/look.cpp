@@ -72,7 +72,7 @@ std::optional<Option> withSharedPalette(const QStyleOption* option, SharedPalett
 // makes the icon of its overflow button, which shows only when the menus
 // do not fit the bar (never in these windows); making it reads Qt's
 // pictures of it, and the first picture read loads every image format
-// plugin, a tenth of the start-up's work.
+// plugin: 3.7 M instructions, some 4 % of the start-up.
 class DeferredIcon : public QIconEngine {
 public:
     explicit DeferredIcon(std::function<QIcon()> make) : m_state(std::make_shared<State>(std::move(make))) {}
