@@ -65,7 +65,7 @@ for _ in $(seq 100); do
 done
 [ -n "$box" ] || fail "File, Print showed no message"
 grep -q '/vantrel/vantrel-print\.so$' "/proc/$program/maps" || fail "File, Print did not load the print module"
-echo "File, Print: the print module loaded, and the program says so when there is no printer" >>"$exchange/shown"
+echo "File, Print: the print module loaded, and the program says that no printer is set up"
 xdotool key Return
 
 kill -0 "$program" 2>/dev/null || fail "the program ended after File, Print"
