@@ -425,7 +425,17 @@ ImageBox::ImageBox(QImage picture, QWidget* parent) : QWidget(parent), m_picture
 void ImageBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.drawImage(rect(), m_picture);
+    if (m_picture.isNull())
+        return;
+    // The box filled with the picture as a brush: drawImage() takes Qt's
+    // direct scaling for a 32-bit picture, which places the box's edges its
+    // own way and at 125 % left out the photograph's bottom row of device
+    // pixels. Filled, the picture covers the device pixels it always has.
+    QBrush picture(m_picture);
+    picture.setTransform(QTransform::fromScale(width() / double(m_picture.width()), height() / double(m_picture.height())));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(picture);
+    painter.drawRect(rect());
 }
 
 LineItem::LineItem(QLineF line, QColor colour, int penWidth, QLineF headLeft, QLineF headRight, QWidget* parent)
