@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QResource>
 #include <QPointer>
@@ -427,10 +428,18 @@ void ImageBox::paintEvent(QPaintEvent*)
     QPainter painter(this);
     if (m_picture.isNull())
         return;
-    // The box filled with the picture as a brush: drawImage() takes Qt's
-    // direct scaling for a 32-bit picture, which places the box's edges its
-    // own way and at 125 % left out the photograph's bottom row of device
-    // pixels. Filled, the picture covers the device pixels it always has.
+    // On paper (printing records the window as a picture) the image goes as
+    // an image: a page holding a brush of it came out of the print server
+    // blank.
+    if (painter.paintEngine()->type() != QPaintEngine::Raster) {
+        painter.drawImage(rect(), m_picture);
+        return;
+    }
+    // On the screen the box is filled with the picture as a brush:
+    // drawImage() takes Qt's direct scaling for a 32-bit picture, which
+    // places the box's edges its own way and at 125 % left out the
+    // photograph's bottom row of device pixels. Filled, the picture covers
+    // the device pixels it always has.
     QBrush picture(m_picture);
     picture.setTransform(QTransform::fromScale(width() / double(m_picture.width()), height() / double(m_picture.height())));
     painter.setPen(Qt::NoPen);
