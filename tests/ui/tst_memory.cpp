@@ -25,9 +25,13 @@ namespace {
 constexpr int kWarmUpRounds = 30;
 constexpr int kMeasuredRounds = 200;
 
-// What one round may leave behind in the measured rounds, all told. With
-// glibc's per-thread cache on, freed blocks it keeps count as in use.
-constexpr std::size_t kExactSlack = 4 * 1024;
+// What the measured rounds may leave behind, all told: a few kilobytes that
+// Qt takes once, late (in the sanitizer build some 7 kB appear once, a
+// second or so into the run), but nothing that grows with the rounds: the
+// smallest growth found before pixmaps were shared, 0.3 kB a round, keeps
+// 60 kB. With glibc's per-thread cache on, freed blocks it keeps count as
+// in use, and the count wanders further.
+constexpr std::size_t kExactSlack = 16 * 1024;
 constexpr std::size_t kCachedSlack = 512 * 1024;
 
 // Paints what is shown and deletes what was unloaded, as the event loop does between two user actions.
