@@ -13,8 +13,9 @@ PACKAGES_TEST    := xvfb xauth xdotool imagemagick cups printer-driver-cups-pdf 
                     dbus at-spi2-core python3-pyatspi \
                     appstream desktop-file-utils man-db
 PACKAGES_FUZZ    := clang-16 libclang-rt-16-dev
-# Benchmarks: start-up under a virtual display, printing to a PDF printer:
-PACKAGES_BENCH   := libbenchmark-dev xvfb xauth cups printer-driver-cups-pdf
+# Benchmarks: start-up under a virtual display, instructions counted by
+# callgrind, printing to a PDF printer:
+PACKAGES_BENCH   := libbenchmark-dev xvfb xauth cups printer-driver-cups-pdf valgrind
 # The Debian package and its checks on a clean Debian 12 (and the timing of a
 # first `make run` there):
 PACKAGES_PACKAGE := dpkg-dev debootstrap lintian appstream desktop-file-utils imagemagick git xvfb xdotool
@@ -86,11 +87,20 @@ fuzz: build/fuzz/fuzz/vantrel_fuzz
 fuzz-short: build/fuzz/fuzz/vantrel_fuzz
 	fuzz/run build/fuzz/fuzz/vantrel_fuzz 20
 
-# A long random walk of user actions over the program in the sanitizer build,
-# from a fresh seed each time; the seed comes first, to replay what it finds.
-soak: deps build/asan/build.ninja
-	cmake --build --preset asan -j $(JOBS)
+# A long random walk of user actions over the program, from a fresh seed each
+# time; the seed comes first, to replay what it finds. First in the ordinary
+# build, reporting the heap in use (glibc's count) and the resident memory
+# after 10,000 steps and at the end, which may stand at most 2 MB higher;
+# then the same walk in the sanitizer build.
+VANTREL_WALK_MEMORY_AT ?= 10000,$(VANTREL_WALK_STEPS)
+
+soak: deps build/default/build.ninja build/asan/build.ninja
+	cmake --build --preset default -j $(JOBS) --target tst_random_walk
+	cmake --build --preset asan -j $(JOBS) --target tst_random_walk
 	@seed=$${VANTREL_WALK_SEED:-$$(date +%s)}; echo "soak: VANTREL_WALK_SEED=$$seed VANTREL_WALK_STEPS=$(VANTREL_WALK_STEPS)"; \
+	  VANTREL_WALK_SEED=$$seed VANTREL_WALK_STEPS=$(VANTREL_WALK_STEPS) QTEST_FUNCTION_TIMEOUT=86400000 \
+	  VANTREL_WALK_MEMORY_AT=$(VANTREL_WALK_MEMORY_AT) \
+	  build/default/tests/ui/tst_random_walk walkKeepsTheRules && \
 	  VANTREL_WALK_SEED=$$seed VANTREL_WALK_STEPS=$(VANTREL_WALK_STEPS) QTEST_FUNCTION_TIMEOUT=86400000 \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer-suppressions.txt:print_suppressions=0 \
 	  build/asan/tests/ui/tst_random_walk walkKeepsTheRules

@@ -153,34 +153,40 @@ bool writeIcoFile(const QString &path, const QList<QImage> &images)
 bool writeTopDownBmpFile(const QString &path, const QImage &image)
 {
     constexpr int kFileHeaderSize = 14;
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
-    const int rowBytes = paddedRowBytes(rgb.width(), 24);
-    const std::uint32_t pixelBytes = std::uint32_t(rowBytes) * std::uint32_t(rgb.height());
+    constexpr int kV4HeaderSize = 108;
+    constexpr std::uint32_t kSRgb = 0x73524742; // 'sRGB'
+    const bool hasAlpha = image.hasAlphaChannel();
+    // Non-premultiplied, as a bitmap file holds it; each pixel in memory is
+    // blue, green, red, then alpha (0xFF where the picture is opaque).
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    const std::uint32_t pixelBytes = std::uint32_t(argb.width()) * 4 * std::uint32_t(argb.height());
     QByteArray out;
     out.append("BM");
-    appendU32(out, kFileHeaderSize + kInfoHeaderSize + pixelBytes);
+    appendU32(out, kFileHeaderSize + kV4HeaderSize + pixelBytes);
     appendU32(out, 0);
-    appendU32(out, kFileHeaderSize + kInfoHeaderSize);
-    appendU32(out, kInfoHeaderSize);
-    appendU32(out, std::uint32_t(rgb.width()));
-    appendU32(out, std::uint32_t(-rgb.height())); // negative: the first row is the top one
+    appendU32(out, kFileHeaderSize + kV4HeaderSize);
+    appendU32(out, kV4HeaderSize);
+    appendU32(out, std::uint32_t(argb.width()));
+    appendU32(out, std::uint32_t(-argb.height())); // negative: the first row is the top one
     appendU16(out, 1);
-    appendU16(out, 24);
-    appendU32(out, 0); // no compression
+    appendU16(out, 32);
+    appendU32(out, 3); // bit fields: the masks below
     appendU32(out, pixelBytes);
     appendU32(out, 3780); // 96 dots an inch, in dots a metre
     appendU32(out, 3780);
     appendU32(out, 0);
     appendU32(out, 0);
-    for (int y = 0; y < rgb.height(); ++y) {
-        const uchar *row = rgb.constScanLine(y);
-        for (int x = 0; x < rgb.width(); ++x) {
-            appendU8(out, row[3 * x + 2]); // blue, green, red
-            appendU8(out, row[3 * x + 1]);
-            appendU8(out, row[3 * x]);
-        }
-        for (int pad = rgb.width() * 3; pad < rowBytes; ++pad)
-            appendU8(out, 0);
+    appendU32(out, 0x00FF0000); // red
+    appendU32(out, 0x0000FF00); // green
+    appendU32(out, 0x000000FF); // blue
+    appendU32(out, hasAlpha ? 0xFF000000 : 0); // alpha, or none
+    appendU32(out, kSRgb);
+    for (int i = 0; i < 9 + 3; ++i) // end points and gammas, unused with sRGB
+        appendU32(out, 0);
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x)
+            appendU32(out, hasAlpha ? row[x] : (row[x] | 0xFF000000));
     }
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(out) == out.size();

@@ -91,9 +91,13 @@ int main(int argc, char **argv)
     const QImage icon = windowIcon();
     const QImage hand = pointingHand32();
     const QImage smallHand = pointingHand16();
-    // The photograph is kept uncompressed and top-down, so the program shows
-    // it without decoding it: decoding a PNG of it took most of the start-up.
+    // The pictures the program shows are kept uncompressed, top-down and in
+    // the pixel layout the screen takes, so the program shows them without
+    // decoding or converting them: decoding a PNG of the photograph took
+    // most of the start-up, and reading a PNG looks through every image
+    // format plugin first.
     const bool written = saveTopDownBmp(paintPhoto(), folder, "photo.bmp")
+        && saveTopDownBmp(icon, folder, "icon.bmp") && saveTopDownBmp(hand, folder, "hand.bmp")
         && savePng(icon, folder, "icon.png") && saveIco({icon}, folder, "icon.ico")
         && savePng(hand, folder, "hand.png") && savePng(smallHand, folder, "hand16.png")
         && saveIco({hand, smallHand}, folder, "hand.ico") && saveAppIcons(folder);

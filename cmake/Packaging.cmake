@@ -10,7 +10,7 @@ set(VANTREL_PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging)
 # The program links only the system's libraries: the run path that Qt's
 # project setup adds for libraries shipped beside a program would only make
 # the loader search the program's own folder first.
-set_target_properties(vantrel PROPERTIES INSTALL_RPATH "")
+set_target_properties(vantrel vantrel_print PROPERTIES INSTALL_RPATH "")
 
 # A stripped install also drops the compiler's notes, as Debian's own
 # packages do: they carry nothing the program needs.
@@ -18,6 +18,7 @@ install(CODE "
   if(CMAKE_INSTALL_DO_STRIP)
     execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
       \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:vantrel>\"
+      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_LIBDIR}/vantrel/$<TARGET_FILE_NAME:vantrel_print>\"
       COMMAND_ERROR_IS_FATAL ANY)
   endif()
 ")
@@ -83,9 +84,10 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-# The libraries the binary links come from dpkg-shlibdeps. They already
-# carry what Qt loads at run time: the xcb platform plugin is part of
-# libqt6gui6 and the CUPS print plugin part of libqt6printsupport6. The
+# The libraries the binary and its print module link come from
+# dpkg-shlibdeps. They already carry what Qt loads at run time: the xcb
+# platform plugin is part of libqt6gui6 and the CUPS print plugin part of
+# libqt6printsupport6. The
 # font is looked up by name only, so nothing would name its package.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")

@@ -11,9 +11,12 @@
 #include <QProxyStyle>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <vector>
 
 #include "ui/device_pixels.h"
 #include "ui/look.h"
@@ -48,32 +51,100 @@ QStyle* shortBarStyle()
 
 } // namespace
 
-QString breakAtBlanks(const QString& text, const QFontMetricsF& metrics, double width)
+namespace {
+
+// A line's blanks at its end take no room.
+QStringView withoutTrailingBlanks(QStringView text)
 {
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1) == u' ')
+        --end;
+    return text.left(end);
+}
+
+struct Word {
+    qsizetype start; // its first character
+    qsizetype end;   // just after its last
+};
+
+std::vector<Word> wordsOf(QStringView paragraph)
+{
+    std::vector<Word> words;
+    qsizetype at = 0;
+    while (at < paragraph.size()) {
+        while (at < paragraph.size() && paragraph.at(at) == u' ')
+            ++at;
+        const qsizetype start = at;
+        while (at < paragraph.size() && paragraph.at(at) != u' ')
+            ++at;
+        if (at > start)
+            words.push_back({start, at});
+    }
+    return words;
+}
+
+} // namespace
+
+QString breakParagraphAtBlanks(const QString& paragraph, const QFont& font, double width)
+{
+    // Each line holds as many words as fit, measured as the line is drawn:
+    // its characters shaped together. Measuring each word's line like that
+    // cost most of a long label's first paint, so the paragraph is shaped
+    // once and where each line would end is read from it; two measures of
+    // whole lines confirm the guess (or move it a word, where kerning across
+    // the blanks puts it a little off).
+    const std::vector<Word> words = wordsOf(paragraph);
+    if (words.empty())
+        return paragraph;
+    const QFontMetricsF metrics(font);
+    QTextLayout shaped(paragraph, font);
+    QTextOption noWrap;
+    noWrap.setWrapMode(QTextOption::NoWrap);
+    shaped.setTextOption(noWrap);
+    shaped.beginLayout();
+    QTextLine whole = shaped.createLine();
+    whole.setLineWidth(std::numeric_limits<int>::max() / 4.0);
+    shaped.endLayout();
+    const auto measure = [&paragraph, &metrics](qsizetype from, qsizetype to) {
+        return metrics.horizontalAdvance(paragraph.mid(from, to - from));
+    };
+
+    QStringList lines;
+    qsizetype lineStart = 0; // the first line keeps its leading blanks
+    std::size_t first = 0;
+    for (;;) {
+        const int reach = whole.xToCursor(whole.cursorToX(int(lineStart)) + width, QTextLine::CursorBetweenCharacters);
+        // A word wider than the line stands alone on it.
+        std::size_t last = first;
+        while (last + 1 < words.size() && words[last + 1].end <= reach)
+            ++last;
+        while (last > first && measure(lineStart, words[last].end) > width)
+            --last;
+        while (last + 1 < words.size() && measure(lineStart, words[last + 1].end) <= width)
+            ++last;
+        if (last + 1 == words.size()) {
+            lines << paragraph.mid(lineStart); // trailing blanks and all
+            return lines.join(u'\n');
+        }
+        // The blanks at a break go.
+        lines << paragraph.mid(lineStart, words[last].end - lineStart);
+        first = last + 1;
+        lineStart = words[first].start;
+    }
+}
+
+QString breakAtBlanks(const QString& text, const QFont& font, double width)
+{
+    const QFontMetricsF metrics(font);
     QStringList lines;
     for (const QString& paragraph : text.split(u'\n')) {
-        QString line;
-        bool lineHasWord = false;
-        qsizetype at = 0;
-        while (at < paragraph.size()) {
-            const qsizetype blanksStart = at;
-            while (at < paragraph.size() && paragraph.at(at) == u' ')
-                ++at;
-            const qsizetype wordStart = at;
-            while (at < paragraph.size() && paragraph.at(at) != u' ')
-                ++at;
-            const QStringView blanks = QStringView(paragraph).mid(blanksStart, wordStart - blanksStart);
-            const QStringView word = QStringView(paragraph).mid(wordStart, at - wordStart);
-            if (lineHasWord && !word.isEmpty() && metrics.horizontalAdvance(line + blanks.toString() + word.toString()) > width) {
-                lines << line;
-                line = word.toString();
-                continue;
-            }
-            line += blanks;
-            line += word;
-            lineHasWord = lineHasWord || !word.isEmpty();
-        }
-        lines << line;
+        // Each line is a beginning of what is left of the paragraph, the
+        // whole of it the longest: when that fits, no line breaks, and one
+        // measure decides (most labels hold one line).
+        if (metrics.horizontalAdvance(withoutTrailingBlanks(paragraph).toString()) <= width)
+            lines << paragraph;
+        else
+            lines << breakParagraphAtBlanks(paragraph, font, width);
     }
     return lines.join(u'\n');
 }
@@ -99,6 +170,18 @@ void Label::setText(const QString& text)
         narrowToFit();
 }
 
+double Label::oneLineWidth(const QFont& font) const
+{
+    // Measured once for each text and font: shaping a text is the dearest
+    // part of a label, and start-up and every first Show wait for it.
+    if (m_measuredWidth < 0 || m_measuredText != text() || m_measuredFont != font) {
+        m_measuredText = text();
+        m_measuredFont = font;
+        m_measuredWidth = QFontMetricsF(font).horizontalAdvance(withoutTrailingBlanks(m_measuredText).toString());
+    }
+    return m_measuredWidth;
+}
+
 void Label::narrowToFit()
 {
     // The layouts were measured in "MS Sans Serif", and its stand-in runs a
@@ -110,12 +193,7 @@ void Label::narrowToFit()
     font.setStretch(QFont::AnyStretch);
     const QString shown = text();
     const double room = contentsRect().width();
-    const auto advance = [&shown](const QFont& f) {
-        qsizetype end = shown.size();
-        while (end > 0 && shown.at(end - 1).isSpace())
-            --end; // trailing blanks take no room at a line's end
-        return QFontMetricsF(f).horizontalAdvance(shown.left(end));
-    };
+    const auto advance = [this](const QFont& f) { return oneLineWidth(f); };
     const bool oneLineHigh = contentsRect().height() < 2 * QFontMetricsF(font).lineSpacing();
     if (oneLineHigh && !shown.contains(u'\n') && advance(font) > room && advance(font) * kNarrowest / 100 <= room) {
         int stretch = int(100 * room / advance(font));
@@ -133,7 +211,11 @@ void Label::paintEvent(QPaintEvent*)
     // than by Qt, which also breaks after "/" and "-".
     QPainter painter(this);
     const QRect room = contentsRect();
-    const QString shown = wordWrap() ? breakAtBlanks(text(), QFontMetricsF(font()), room.width()) : text();
+    QString shown = text();
+    if (wordWrap() && shown.contains(u'\n'))
+        shown = breakAtBlanks(shown, font(), room.width());
+    else if (wordWrap() && oneLineWidth(font()) > room.width())
+        shown = breakParagraphAtBlanks(shown, font(), room.width()); // measured already: it does not fit
     style()->drawItemText(&painter, room, int(alignment()) | Qt::TextForceLeftToRight, palette(), isEnabled(), shown,
                           foregroundRole());
     if (m_bordered)
@@ -327,15 +409,22 @@ QImage loadPicture(const QString& resource)
     const QResource file(resource);
     const uchar* data = file.data();
     const qint64 size = file.size();
-    if (file.isValid() && file.compressionAlgorithm() == QResource::NoCompression && size > 54 && data[0] == 'B'
-        && data[1] == 'M' && field(data, 14, 4) == 40 && field(data, 26, 2) == 1 && field(data, 28, 2) == 24
-        && field(data, 30, 4) == 0 && field(data, 22, 4) < 0) {
+    constexpr int kV4HeaderSize = 108;
+    constexpr qint64 kBitFields = 3;
+    if (file.isValid() && file.compressionAlgorithm() == QResource::NoCompression && size > 14 + kV4HeaderSize
+        && data[0] == 'B' && data[1] == 'M' && field(data, 14, 4) >= kV4HeaderSize && field(data, 26, 2) == 1
+        && field(data, 28, 2) == 32 && field(data, 30, 4) == kBitFields && field(data, 22, 4) < 0
+        && quint32(field(data, 54, 4)) == 0x00FF0000 && quint32(field(data, 58, 4)) == 0x0000FF00
+        && quint32(field(data, 62, 4)) == 0x000000FF) {
         const qint64 offset = field(data, 10, 4);
         const int width = int(field(data, 18, 4));
         const int height = int(-field(data, 22, 4));
-        const qsizetype rowBytes = (qsizetype(width) * 3 + 3) / 4 * 4;
+        const bool hasAlpha = quint32(field(data, 66, 4)) == 0xFF000000;
+        const qsizetype rowBytes = qsizetype(width) * 4;
+        // The pixels lie in memory as Qt's own 32-bit formats hold them; an
+        // opaque picture carries 0xFF in each fourth byte, as RGB32 wants.
         if (width > 0 && offset + rowBytes * height <= size)
-            return QImage(data + offset, width, height, rowBytes, QImage::Format_BGR888);
+            return QImage(data + offset, width, height, rowBytes, hasAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     }
     return QImage(resource);
 }
@@ -348,7 +437,25 @@ ImageBox::ImageBox(QImage picture, QWidget* parent) : QWidget(parent), m_picture
 void ImageBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.drawImage(rect(), m_picture);
+    if (m_picture.isNull())
+        return;
+    // On paper (printing records the window as a picture) the image goes as
+    // an image: a page holding a brush of it came out of the print server
+    // blank.
+    if (painter.paintEngine()->type() != QPaintEngine::Raster) {
+        painter.drawImage(rect(), m_picture);
+        return;
+    }
+    // On the screen the box is filled with the picture as a brush:
+    // drawImage() takes Qt's direct scaling for a 32-bit picture, which
+    // places the box's edges its own way and at 125 % left out the
+    // photograph's bottom row of device pixels. Filled, the picture covers
+    // the device pixels it always has.
+    QBrush picture(m_picture);
+    picture.setTransform(QTransform::fromScale(width() / double(m_picture.width()), height() / double(m_picture.height())));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(picture);
+    painter.drawRect(rect());
 }
 
 LineItem::LineItem(QLineF line, QColor colour, int penWidth, QLineF headLeft, QLineF headRight, QWidget* parent)

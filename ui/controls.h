@@ -2,7 +2,7 @@
 
 // The control kinds of the window model that Qt does not offer as they are.
 
-#include <QFontMetricsF>
+#include <QFont>
 #include <QImage>
 #include <QLabel>
 #include <QLineF>
@@ -21,7 +21,9 @@ namespace vantrel::ui {
 // many words as fit, breaking only at blanks (never after a "/" or a "-" as
 // Qt's own wrapping does); the blanks at a break are dropped, a word wider
 // than the line stands alone on it, and line breaks in the text stay.
-QString breakAtBlanks(const QString& text, const QFontMetricsF& metrics, double width);
+QString breakAtBlanks(const QString& text, const QFont& font, double width);
+// The same for one paragraph (no line breaks) known not to fit on one line.
+QString breakParagraphAtBlanks(const QString& paragraph, const QFont& font, double width);
 
 // A label as the windows use it: plain text from the top, broken at blanks,
 // an optional single black border with no extra indent, and optionally a
@@ -38,9 +40,14 @@ protected:
 
 private:
     void narrowToFit();
+    // The width of the text without its trailing blanks on one line in the font.
+    double oneLineWidth(const QFont& font) const;
 
     bool m_bordered;
     bool m_sizeFollowsText;
+    mutable QString m_measuredText;
+    mutable QFont m_measuredFont;
+    mutable double m_measuredWidth = -1;
 };
 
 // A horizontal scroll bar whose left end is always its first limit, even
@@ -108,8 +115,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-// A picture from the program's resources. An uncompressed top-down 24-bit
-// bitmap is used in place, with no decoding; any other picture is read.
+// A picture from the program's resources. An uncompressed top-down bitmap
+// of 32-bit pixels in Qt's own byte order is used in place, with no decoding
+// or conversion; any other picture is read.
 QImage loadPicture(const QString& resource);
 
 // An image box: its picture drawn to fill the box. Image boxes take no input.

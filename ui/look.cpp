@@ -4,7 +4,9 @@
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QFont>
+#include <QGuiApplication>
 #include <QIcon>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPalette>
 #include <QPointer>
@@ -12,13 +14,110 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 
+#include <algorithm>
 #include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
 
 #include "ui/device_pixels.h"
 
 namespace vantrel::ui::look {
 
 namespace {
+
+// Fusion keeps the pixmaps of button bevels and scroll bar arrows in
+// QPixmapCache under keys that name the palette they were drawn with, by
+// identity, not by colour. Every widget of a newly loaded window gets a
+// palette of its own, so each load added pixmaps no later window asked for
+// again, until the cache held its 10 MB. Drawn with one palette for each
+// set of colours, the windows share them, and what is drawn is the same.
+class SharedPalettes {
+public:
+    QPalette of(const QPalette& palette)
+    {
+        auto same = std::ranges::find(m_palettes, palette);
+        if (same == m_palettes.end()) {
+            // A theme change now and then brings new colours; the oldest go.
+            if (m_palettes.size() >= kAtMost)
+                m_palettes.erase(m_palettes.begin());
+            m_palettes.push_back(palette);
+            same = m_palettes.end() - 1;
+        }
+        // Which colour group is current is no part of the key, nor of the
+        // comparison: it stays the caller's.
+        QPalette shared = *same;
+        shared.setCurrentColorGroup(palette.currentColorGroup());
+        return shared;
+    }
+
+private:
+    static constexpr std::size_t kAtMost = 32;
+    std::vector<QPalette> m_palettes;
+};
+
+// A copy of a style option of exactly the given kind, drawn with the shared palette.
+template <class Option>
+std::optional<Option> withSharedPalette(const QStyleOption* option, SharedPalettes& palettes)
+{
+    if (!option || option->type != Option::Type || option->version != Option::Version)
+        return std::nullopt;
+    Option copy(*static_cast<const Option*>(option));
+    copy.palette = palettes.of(option->palette);
+    return copy;
+}
+
+// An icon made only when it is first drawn or measured. Every menu bar
+// makes the icon of its overflow button, which shows only when the menus
+// do not fit the bar (never in these windows); making it reads Qt's
+// pictures of it, and the first picture read loads every image format
+// plugin: 3.7 M instructions, some 4 % of the start-up.
+class DeferredIcon : public QIconEngine {
+public:
+    explicit DeferredIcon(std::function<QIcon()> make) : m_state(std::make_shared<State>(std::move(make))) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal ratio = painter->device()->devicePixelRatio();
+        QPixmap drawn = pixmap(rect.size() * ratio, mode, state);
+        drawn.setDevicePixelRatio(ratio);
+        const QSize shown = drawn.deviceIndependentSize().toSize();
+        painter->drawPixmap(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, shown, rect), drawn);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return pixmap(size, mode, state).size();
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        // At a ratio of 1 the icon asks its engine for exactly this size.
+        return icon().pixmap(size, 1.0, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().availableSizes(mode, state);
+    }
+    bool isNull() override { return false; }
+    QString key() const override { return QStringLiteral("vantrel-deferred"); }
+    QIconEngine* clone() const override { return new DeferredIcon(*this); }
+
+private:
+    struct State {
+        explicit State(std::function<QIcon()> m) : make(std::move(m)) {}
+        std::function<QIcon()> make;
+        std::optional<QIcon> made;
+    };
+
+    const QIcon& icon()
+    {
+        if (!m_state->made)
+            m_state->made = m_state->make();
+        return *m_state->made;
+    }
+
+    std::shared_ptr<State> m_state;
+};
 
 // Fusion, with what it would otherwise take from the desktop fixed: the
 // order of OK and Cancel, plain words on them, and Qt's own information
@@ -28,16 +127,52 @@ class ProgramStyle : public QProxyStyle {
 public:
     ProgramStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
 
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override
+    {
+        if (control == CC_ScrollBar) {
+            if (const auto shared = withSharedPalette<QStyleOptionSlider>(option, m_palettes)) {
+                QProxyStyle::drawComplexControl(control, &*shared, painter, widget);
+                return;
+            }
+        }
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
+
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override
     {
         if (icon == SP_MessageBoxInformation)
             return QIcon(baseStyle()->standardPixmap(icon, option, widget));
+        if (icon == SP_ToolBarHorizontalExtensionButton || icon == SP_ToolBarVerticalExtensionButton) {
+            // Made when first shown; the option and widget may be gone by then.
+            const bool rightToLeft = (option ? option->direction : (widget ? widget->layoutDirection()
+                                                                             : QGuiApplication::layoutDirection()))
+                                     == Qt::RightToLeft;
+            const QPointer<QStyle> fusion = baseStyle();
+            return QIcon(new DeferredIcon([fusion, icon, rightToLeft] {
+                QStyleOption direction;
+                direction.direction = rightToLeft ? Qt::RightToLeft : Qt::LeftToRight;
+                return fusion ? fusion->standardIcon(icon, &direction, nullptr) : QIcon();
+            }));
+        }
         return QProxyStyle::standardIcon(icon, option, widget);
     }
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override
     {
+        if (element == PE_PanelButtonCommand) {
+            if (const auto shared = withSharedPalette<QStyleOptionButton>(option, m_palettes)) {
+                QProxyStyle::drawPrimitive(element, &*shared, painter, widget);
+                return;
+            }
+        }
+        if (isArrow(element)) {
+            if (const auto shared = withSharedPalette<QStyleOption>(option, m_palettes)) {
+                QProxyStyle::drawPrimitive(element, &*shared, painter, widget);
+                return;
+            }
+        }
         if (element != PE_Frame || (widget && widget->inherits("QComboBoxPrivateContainer"))) {
             QProxyStyle::drawPrimitive(element, option, painter, widget);
             return;
@@ -56,6 +191,15 @@ public:
             return 0;
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
+
+private:
+    static bool isArrow(PrimitiveElement element)
+    {
+        return element == PE_IndicatorArrowUp || element == PE_IndicatorArrowDown || element == PE_IndicatorArrowLeft
+               || element == PE_IndicatorArrowRight;
+    }
+
+    mutable SharedPalettes m_palettes;
 };
 
 struct RoleColours {

@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QPixmap>
 
+#include "ui/controls.h"
 #include "ui/look.h"
 #include "ui/screens/screens.h"
 #include "ui/windows.h"
@@ -17,8 +18,9 @@ void setUpLook()
     // The windows were laid out for one style, palette and font; a desktop's
     // own would cut off their texts and hide their colours.
     look::install();
-    // Read as what it is: left to guess, Qt asks every picture format first.
-    QApplication::setWindowIcon(QIcon(QPixmap(QStringLiteral(":/assets/icon.png"), "PNG")));
+    // Taken straight from its bytes: reading a PNG, Qt loads every image
+    // format plugin first, even when told the format.
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(loadPicture(QStringLiteral(":/assets/icon.bmp")))));
     // Only End stops the program, whatever windows are closed or hidden.
     QApplication::setQuitOnLastWindowClosed(false);
 }

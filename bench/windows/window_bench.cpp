@@ -1,5 +1,7 @@
 // In-process timings of the program on a real (virtual) display:
-//  - the first Show of each window, from the call to its first paint;
+//  - the first Show of each window, from the call to its first paint
+//    (and, with "show-first" or "show-again" and a window's name, that
+//    Show alone, for callgrind to count);
 //  - a calculation press, from the click to the result label's paint;
 //  - File, Print, from the menu entry to the job handed to the print system.
 // Each figure is the median of several runs.
@@ -157,14 +159,49 @@ void printing(Windows& windows, const QDir& pdfFolder, int runs)
     std::printf("  menu entry to the PDF written by the queue:       %7.1f ms\n", median(written));
 }
 
+// The first Show of a window, from the call to its first paint, alone: run
+// under callgrind with --toggle-collect on this function, it counts the
+// instructions of that and nothing else. Kept out of line for that.
+[[gnu::noinline]] void measuredShowUntilPainted(Windows& windows, std::string_view name)
+{
+    PaintWatch watch;
+    Window* window = windows.load(name);
+    watch.arm(window);
+    windows.show(name);
+    watch.wait();
+}
+
+// A first Show in a program that has only shown its main screen, or ("again")
+// after the window was loaded, shown and unloaded once.
+void countedShow(Windows& windows, std::string_view name, bool again)
+{
+    // The main screen is painted first; its paint is not counted.
+    PaintWatch mainScreen;
+    mainScreen.arm(windows.find("Form1"));
+    mainScreen.wait();
+    settle();
+    if (again) {
+        windows.show(name);
+        settle();
+        windows.unload(name);
+        settle();
+    }
+    measuredShowUntilPainted(windows, name);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    const bool print = argc > 1 && QByteArray(argv[1]) == "print";
+    const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();
+    const bool print = mode == "print";
     Program program;
     program.start();
+    if ((mode == "show-first" || mode == "show-again") && argc > 2) {
+        countedShow(program.windows(), argv[2], mode == "show-again");
+        return 0;
+    }
     settle();
     if (print) {
         // The PDF queue writes into the printing user's own folder.

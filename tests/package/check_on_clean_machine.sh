@@ -37,11 +37,12 @@ check_installed_files() {
                 $icons/scalable/apps/vantrel.svg; do
         [ -f "$root$file" ] || { echo "FAIL: $file is not installed"; missing=1; }
     done
+    compgen -G "$root/usr/lib/*/vantrel/vantrel-print.so" >/dev/null || { echo "FAIL: the print module is not installed"; missing=1; }
     # The plugins Qt loads by name are not seen by the linker: look for them.
     for plugin in platforms/libqxcb.so printsupport/libcupsprintersupport.so; do
         compgen -G "$root/usr/lib/*/qt6/plugins/$plugin" >/dev/null || { echo "FAIL: no Qt plugin $plugin"; missing=1; }
     done
-    if in_root sh -c 'ldd /usr/bin/vantrel /usr/lib/*/qt6/plugins/platforms/libqxcb.so' | grep 'not found'; then
+    if in_root sh -c 'ldd /usr/bin/vantrel /usr/lib/*/vantrel/vantrel-print.so /usr/lib/*/qt6/plugins/platforms/libqxcb.so' | grep 'not found'; then
         echo "FAIL: libraries missing"; missing=1
     fi
     # Without its font the program would start all the same, in another font.

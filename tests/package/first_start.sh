@@ -2,7 +2,7 @@
 # Runs inside the clean system, as an ordinary user, under xvfb-run: starts
 # the installed program as a desktop menu would and waits for its main
 # screen. The screenshot is taken from outside, on the same display; this
-# script keeps the program open until then.
+# script keeps the program open until then, and then chooses File, Print.
 # Usage: first_start.sh EXCHANGE_DIR
 set -eu
 exchange=$1
@@ -49,6 +49,26 @@ for _ in $(seq 600); do
     sleep 0.1
 done
 kill -0 "$program" 2>/dev/null || fail "the program ended after showing its main screen"
+
+# File, Print loads the print module from where the package put it; with no
+# print server here, the program then says that no printer is set up.
+xdotool windowfocus --sync "$window"
+for key in alt+f p; do
+    xdotool key "$key"
+    sleep 0.3
+done
+box=
+for _ in $(seq 100); do
+    box=$(xdotool search --onlyvisible --name "^Print$" 2>/dev/null | head -n 1) || true
+    [ -n "$box" ] && break
+    sleep 0.1
+done
+[ -n "$box" ] || fail "File, Print showed no message"
+grep -q '/vantrel/vantrel-print\.so$' "/proc/$program/maps" || fail "File, Print did not load the print module"
+echo "File, Print: the print module loaded, and the program says that no printer is set up"
+xdotool key Return
+
+kill -0 "$program" 2>/dev/null || fail "the program ended after File, Print"
 kill "$program"
 wait "$program" 2>/dev/null || true
 echo "program output:"

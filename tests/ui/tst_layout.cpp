@@ -29,6 +29,37 @@ QRect expectedGeometry(const Control& control, double verticalUnit, const QWidge
     return ownSize ? QRect(place.topLeft(), widget->size()) : place;
 }
 
+// Lines filled word by word, each line measured whole at every word: the
+// plain way of breaking at blanks that breakAtBlanks() must agree with.
+QString measuringEveryWord(const QString& text, const QFontMetricsF& metrics, double width)
+{
+    QStringList lines;
+    for (const QString& paragraph : text.split(u'\n')) {
+        QString line;
+        bool lineHasWord = false;
+        qsizetype at = 0;
+        while (at < paragraph.size()) {
+            const qsizetype blanksStart = at;
+            while (at < paragraph.size() && paragraph.at(at) == u' ')
+                ++at;
+            const qsizetype wordStart = at;
+            while (at < paragraph.size() && paragraph.at(at) != u' ')
+                ++at;
+            const QString blanks = paragraph.mid(blanksStart, wordStart - blanksStart);
+            const QString word = paragraph.mid(wordStart, at - wordStart);
+            if (lineHasWord && !word.isEmpty() && metrics.horizontalAdvance(line + blanks + word) > width) {
+                lines << line;
+                line = word;
+                continue;
+            }
+            line += blanks + word;
+            lineHasWord = lineHasWord || !word.isEmpty();
+        }
+        lines << line;
+    }
+    return lines.join(u'\n');
+}
+
 } // namespace
 
 class LayoutTest : public QObject {
@@ -40,6 +71,8 @@ private slots:
     void controlsStandOnTheirTwips_data() { windows_data(); }
     void textsFitTheirBoxes();
     void textsFitTheirBoxes_data() { windows_data(); }
+    void labelsBreakAsMeasuringEveryWordWould();
+    void labelsBreakAsMeasuringEveryWordWould_data() { windows_data(); }
     void cleanup();
 
 private:
@@ -107,11 +140,28 @@ void LayoutTest::textsFitTheirBoxes()
                      qPrintable(where + " does not fit on one line: " + text));
         }
         // And every text, broken at blanks as a label breaks it, fits the box it was given.
-        const QString lines = control.kind == Kind::Label ? breakAtBlanks(text, QFontMetricsF(widget->font()), box.width()) : text;
+        const QString lines = control.kind == Kind::Label ? breakAtBlanks(text, widget->font(), box.width()) : text;
         const int wrap = control.kind == Kind::Label ? 0 : int(Qt::TextWordWrap);
         const QRect wrapped = metrics.boundingRect(QRect(0, 0, box.width(), 10000), wrap, lines);
         QVERIFY2(wrapped.height() <= box.height() && wrapped.width() <= box.width(),
                  qPrintable(where + " is cut off: " + text));
+    }
+}
+
+void LayoutTest::labelsBreakAsMeasuringEveryWordWould()
+{
+    // breakAtBlanks() measures a whole paragraph first and stops there when
+    // it fits; otherwise it guesses each line's end from the paragraph shaped
+    // whole, then confirms it.
+    QFETCH(QString, window);
+    Window* loaded = load(window);
+    for (const Control& control : loaded->design().controls) {
+        if (control.kind != Kind::Label || control.sizeFollowsText)
+            continue;
+        const QLabel* label = loaded->label(control.name);
+        const QFontMetricsF metrics(label->font());
+        const double width = label->contentsRect().width();
+        QCOMPARE(breakAtBlanks(label->text(), label->font(), width), measuringEveryWord(label->text(), metrics, width));
     }
 }
 

@@ -15,6 +15,7 @@
 
 #include "ui/controls.h"
 #include "ui/look.h"
+#include "ui/print_page.h"
 #include "ui/printing.h"
 #include "ui/program.h"
 #include "ui/windows.h"
@@ -84,6 +85,12 @@ QRectF placeOf(const QList<Word>& words, const QString& text)
             return w.box;
     }
     return {};
+}
+
+// File, Print on the given printer rather than the default one.
+void printWindow(const Window& window, QPrinter& printer)
+{
+    reportPrintResult(window, printOn(printer, *window.inside(), documentName(window)), printer.printerName());
 }
 
 } // namespace
@@ -229,7 +236,7 @@ void PrintingTest::aJobLostAtTheEndIsReported()
     Window* screen = open("Form1");
     QVERIFY(screen);
     PrinterThatLosesTheJob printer;
-    QCOMPARE(printInside(*screen, printer), PrintResult::FailedAtTheEnd);
+    QCOMPARE(printInside(*screen->inside(), printer), PrintResult::FailedAtTheEnd);
     m_script->expectMessage();
     printWindow(*screen, printer);
     QCOMPARE(m_script->seen().size(), 1);

@@ -1,7 +1,11 @@
 // A seeded random walk of user actions over the real program, checking
 // after every step the rules that must always hold. VANTREL_WALK_SEED and
 // VANTREL_WALK_STEPS choose the walk; VANTREL_WALK_TRACE prints each step
-// before it runs, to find the one that crashes.
+// before it runs, to find the one that crashes. VANTREL_WALK_MEMORY_AT,
+// a list of step numbers such as "10000,100000", unloads every window but
+// the main screen after each of those steps and reports the heap in use
+// and the resident memory; the walk fails when the last figures stand more
+// than 2 MB above the first.
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -16,7 +20,9 @@
 
 #include "ui/program.h"
 #include "ui/screens/screens.h"
+#include "ui/ways_back.h"
 #include "ui/windows.h"
+#include "memory_use.h"
 #include "walk_actions.h"
 #include "walk_rules.h"
 #include "widget_fixture.h"
@@ -30,6 +36,28 @@ namespace {
 constexpr quint64 kDefaultSeed = 20240611;
 constexpr qint64 kDefaultSteps = 3000;
 constexpr qsizetype kStepsShownAtMost = 2000;
+
+// A long session may not pile up memory: after the first checkpoint, when
+// the caches have filled, this much more at most.
+constexpr std::size_t kMemoryGrowthAtMost = 2 * 1024 * 1024;
+
+struct MemoryFigures {
+    std::size_t heap = 0;
+    std::size_t resident = 0;
+};
+
+QList<qint64> memoryCheckpoints()
+{
+    QList<qint64> steps;
+    for (const QString& step : qEnvironmentVariable("VANTREL_WALK_MEMORY_AT").split(u',', Qt::SkipEmptyParts))
+        steps << step.trimmed().toLongLong();
+    return steps;
+}
+
+QString megabytes(std::size_t bytes)
+{
+    return QString::number(double(bytes) / (1024 * 1024), 'f', 2) + QStringLiteral(" MB");
+}
 
 quint64 fromEnvironment(const char* name, quint64 fallback)
 {
@@ -200,7 +228,19 @@ void RandomWalkTest::walkKeepsTheRules()
         return answer.reply;
     });
     auto rules = std::make_unique<Rules>(program->windows());
+    // The last steps, to show when a rule breaks; kept short, so that the
+    // walk's own memory does not grow with it.
     QStringList log;
+    qint64 leftOut = 0;
+    const auto record = [&log, &leftOut](const QString& line) {
+        log << line;
+        if (log.size() > kStepsShownAtMost) {
+            log.removeFirst();
+            ++leftOut;
+        }
+    };
+    const QList<qint64> checkpoints = memoryCheckpoints();
+    std::vector<MemoryFigures> memory;
     for (qint64 step = 1; step <= steps; ++step) {
         const std::vector<Action> actions = possibleActions(program->windows());
         QVERIFY2(!actions.empty(), "no window is visible");
@@ -214,23 +254,54 @@ void RandomWalkTest::walkKeepsTheRules()
         rules->before(action);
         perform(action, program->windows());
         settle();
-        log << line + answered(boxes);
+        record(line + answered(boxes));
         const QStringList broken = gotThrough + rules->after(action, boxes) + script.problems();
+        // The script's record of the boxes it answered would grow with the walk.
+        script.reset();
         if (!broken.isEmpty()) {
-            const qsizetype omitted = std::max<qsizetype>(0, log.size() - kStepsShownAtMost);
-            std::fprintf(stderr, "Steps taken%s:\n%s\n", omitted ? qPrintable(QStringLiteral(" (the first %1 left out)").arg(omitted)) : "",
-                         qPrintable(log.mid(omitted).join(u'\n')));
-            QFAIL(qPrintable(QStringLiteral("%1\nReplay: VANTREL_WALK_SEED=%2 VANTREL_WALK_STEPS=%3")
+            std::fprintf(stderr, "Steps taken%s:\n%s\n", leftOut ? qPrintable(QStringLiteral(" (the first %1 left out)").arg(leftOut)) : "",
+                         qPrintable(log.join(u'\n')));
+            const QString measuredAt = checkpoints.isEmpty() ? QString()
+                                       : " VANTREL_WALK_MEMORY_AT=" + qEnvironmentVariable("VANTREL_WALK_MEMORY_AT");
+            QFAIL(qPrintable(QStringLiteral("%1\nReplay: VANTREL_WALK_SEED=%2 VANTREL_WALK_STEPS=%3%4")
                                  .arg(broken.join(u'\n'))
                                  .arg(seed)
-                                 .arg(step)));
+                                 .arg(step)
+                                 .arg(measuredAt)));
         }
         if (program->windows().ended()) {
             rules.reset();
             program = startProgram();
             rules = std::make_unique<Rules>(program->windows());
-            log << "(a fresh program starts)";
+            record(QStringLiteral("(a fresh program starts)"));
         }
+        if (checkpoints.contains(step)) {
+            // Measured in the same state each time: the main screen alone,
+            // re-armed, as the program starts, but in the same program.
+            for (const ScreenDefinition& screen : screens::programScreens()) {
+                if (screen.design->name != "Form1")
+                    program->windows().unload(screen.design->name);
+            }
+            reArmMainScreen(program->windows());
+            settle();
+            rules = std::make_unique<Rules>(program->windows());
+            record(QStringLiteral("(all but the main screen unloaded, to measure the memory)"));
+            memory.push_back({heapInUse(), residentBytes()});
+            std::printf("memory after %lld steps: heap in use %s (%s), resident %s\n", step,
+                        qPrintable(megabytes(memory.back().heap)), heapInUseSource(),
+                        qPrintable(megabytes(memory.back().resident)));
+            std::fflush(stdout);
+        }
+    }
+    if (memory.size() >= 2) {
+        const auto grown = [](std::size_t first, std::size_t last) { return last > first ? last - first : 0; };
+        const std::size_t heap = grown(memory.front().heap, memory.back().heap);
+        const std::size_t resident = grown(memory.front().resident, memory.back().resident);
+        std::printf("memory grew between the first and the last report: heap in use %s, resident %s (at most %s)\n",
+                    qPrintable(megabytes(heap)), qPrintable(megabytes(resident)),
+                    qPrintable(megabytes(kMemoryGrowthAtMost)));
+        QVERIFY2(heap <= kMemoryGrowthAtMost && resident <= kMemoryGrowthAtMost,
+                 "a long session piles up memory");
     }
 }
 

@@ -374,9 +374,9 @@ void WindowModelTest::labelsBreakAtBlanksOnly()
     QFETCH(QString, text);
     QFETCH(QString, fits);
     QFETCH(QString, shown);
-    const QFontMetricsF metrics(QFont(QStringLiteral("Liberation Sans"), 8));
-    const double width = metrics.horizontalAdvance(fits) + 0.5;
-    QCOMPARE(breakAtBlanks(text, metrics, width), shown);
+    const QFont font(QStringLiteral("Liberation Sans"), 8);
+    const double width = QFontMetricsF(font).horizontalAdvance(fits) + 0.5;
+    QCOMPARE(breakAtBlanks(text, font, width), shown);
 }
 
 void WindowModelTest::buttonKeepsCaptionVerbatim()

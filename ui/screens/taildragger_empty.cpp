@@ -63,7 +63,7 @@ constexpr Control kControls[] = {
 
     // Next Step row: the hand points at the marker.
     label("Label19", {960, 5520, 612, 492}, "  Next  Step").right().font(9.6, Bold),
-    image("Image1", {1800, 5640, 0, 0}, ":/assets/hand.png"),
+    image("Image1", {1800, 5640, 0, 0}, ":/assets/hand.bmp"),
     marker("Option1", {2400, 5640, 252, 252}).back(kPaleCyan).namedBy("Label19").describedBy("Label18"),
     label("Label18", {2640, 5640, 4692, 252}, "<-- click here to calculate most rearward loading").font(9.6),
 

@@ -61,7 +61,7 @@ constexpr Control kControls[] = {
 
     // Next Step row
     label("Label12", {1200, 5640, 612, 492}, "  Next Step").right().font(9.6, Bold),
-    image("Image1", {1920, 5760, 480, 480}, ":/assets/hand.png"),
+    image("Image1", {1920, 5760, 480, 480}, ":/assets/hand.bmp"),
     marker("Optrcg", {2640, 5760, 252, 252}).back(kPaleCyan).namedBy("Label12").describedBy("Label11"),
     label("Label11", {3120, 5760, 4092, 252}, " <-- Click here to calculate most rearward C.G. loading").font(7.8),
 
