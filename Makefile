@@ -111,12 +111,13 @@ bench: deps-bench build/bench/build.ninja
 	bench/startup/run build/bench
 	bench/windows/run build/bench
 
-# Redraws the pictures in assets/ from their sources; the output is the same on every run.
+# Redraws the pictures in assets/ with the program in tools/paint_pictures/;
+# the output is the same on every run.
 pictures: deps
 	cmake -S . -B build/pictures -G Ninja -DCMAKE_BUILD_TYPE=Release \
 	  -DVANTREL_BUILD_PICTURE_TOOL=ON -DVANTREL_BUILD_TESTS=OFF -DVANTREL_BUILD_UI=OFF
 	cmake --build build/pictures --target vantrel_paint_pictures -j $(JOBS)
-	QT_QPA_PLATFORM=offscreen build/pictures/assets/vantrel_paint_pictures assets
+	QT_QPA_PLATFORM=offscreen build/pictures/tools/paint_pictures/vantrel_paint_pictures assets
 
 # Pictures of every window, as a user reaches it, under a virtual display:
 # at 100 % in screenshots/, and at 150 % (as many laptops run) in screenshots/150/.

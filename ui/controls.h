@@ -115,11 +115,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-// A picture from the program's resources. An uncompressed top-down bitmap
-// of 32-bit pixels in Qt's own byte order is used in place, with no decoding
-// or conversion; any other picture is read.
-QImage loadPicture(const QString& resource);
-
 // An image box: its picture drawn to fill the box. Image boxes take no input.
 class ImageBox : public QWidget {
     Q_OBJECT

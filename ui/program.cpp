@@ -4,8 +4,8 @@
 #include <QIcon>
 #include <QPixmap>
 
-#include "ui/controls.h"
 #include "ui/look.h"
+#include "ui/picture_file.h"
 #include "ui/screens/screens.h"
 #include "ui/windows.h"
 

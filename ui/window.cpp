@@ -17,6 +17,7 @@
 #include "ui/accessibility.h"
 #include "ui/controls.h"
 #include "ui/look.h"
+#include "ui/picture_file.h"
 
 namespace vantrel::ui {
 
