@@ -2,16 +2,13 @@
 // designer's C.G. range from the wing's leading edge onto the program's
 // datum through the main axle. The drawing is schematic, not to scale.
 
+#include "ui/palette.h"
 #include "ui/screens/screens.h"
 
 namespace vantrel::ui::screens {
 
 namespace {
 
-constexpr Colour kPaleCyan("&H00FFFFC0&");
-constexpr Colour kCyan("&H00FFFF80&");
-constexpr Colour kOrange("&H0080C0FF&");
-constexpr Colour kRed("&H000000FF&");
 constexpr Colour kWingGreen("&H00C0FFC0&");
 
 constexpr double kSmall = 7.8;
@@ -26,23 +23,23 @@ constexpr Control kControls[] = {
     button("CmdExit", {5640, 5280, 972, 492}, "Exit").font(9.6),
 
     label("Label1", {120, 120, 7215, 375}, " Adjust your C.G. range to the template in this program.")
-        .back(kPaleCyan).font(12, Bold),
-    label("Label2", {120, 600, 972, 492}, " Leading Edge Datum").back(kCyan).border().centred(),
-    label("Label3", {1560, 600, 852, 492}, "Program Datum").back(kOrange).border().centred().font(kSmall, Bold),
-    label("Label6", {2400, 1560, 1092, 252}, " 16 to 24 ins").back(kCyan).border().centred(),
-    label("Label11", {3840, 1560, 612, 252}, " Wing").back(kPaleCyan),
-    label("Label7", {600, 2640, 972, 252}, " 8 ins           -->").back(kOrange).centred(),
-    label("Label8", {2400, 2640, 1092, 252}, " 8 to 16 ins").back(kOrange).border().centred().font(kSmall, Bold),
+        .back(kWindowBack).font(12, Bold),
+    label("Label2", {120, 600, 972, 492}, " Leading Edge Datum").back(kValueLabel).border().centred(),
+    label("Label3", {1560, 600, 852, 492}, "Program Datum").back(kResultLabel).border().centred().font(kSmall, Bold),
+    label("Label6", {2400, 1560, 1092, 252}, " 16 to 24 ins").back(kValueLabel).border().centred(),
+    label("Label11", {3840, 1560, 612, 252}, " Wing").back(kWindowBack),
+    label("Label7", {600, 2640, 972, 252}, " 8 ins           -->").back(kResultLabel).centred(),
+    label("Label8", {2400, 2640, 1092, 252}, " 8 to 16 ins").back(kResultLabel).border().centred().font(kSmall, Bold),
     label("Label9", {3720, 2640, 3492, 252}, " <-- Use this adjusted range in program.")
-        .back(kOrange).border().font(kSmall, Bold),
+        .back(kResultLabel).border().font(kSmall, Bold),
     label("Label4", {240, 4200, 6852, 372},
           " Example:- Design C.G. range is  16 to 24 in aft of the wing leading edge")
-        .back(kCyan).font(kSmall, Bold),
+        .back(kValueLabel).font(kSmall, Bold),
     label("Label5", {240, 4680, 6852, 372},
           " Example -A vertical line from the main gear axle is 8 inches aft of the leading edge. Subtract this "
           "distance from the design range. Make a note of this new range to enter in the program.")
-        .back(kCyan),
-    label("Label10", {1200, 5640, 852, 372}, " Main Axle").back(kPaleCyan),
+        .back(kValueLabel),
+    label("Label10", {1200, 5640, 852, 372}, " Main Axle").back(kWindowBack),
 
     // From the leading edge to the start of the design range.
     line("Line7", {600, 1680}, {2400, 1680}),
@@ -78,7 +75,7 @@ constexpr WindowDesign kDesign{
     .title = "Weigh Your Aircraft V 1.2",
     .inside = {7368, 5976},
     .hasBack = true,
-    .backColour = kPaleCyan,
+    .backColour = kWindowBack,
     .menu = kMenu,
     .controls = kControls,
     .tabOrder = kTabOrder,

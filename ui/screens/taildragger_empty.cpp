@@ -2,22 +2,13 @@
 // wheel's distance give the empty weight and C.G.; the design range is typed
 // in here, and Next Step carries all three on to the loaded C.G. screen.
 
+#include "ui/palette.h"
 #include "ui/screens/screens.h"
 #include "ui/screens/weighing.h"
 
 namespace vantrel::ui::screens {
 
 namespace {
-
-constexpr Colour kPaleCyan("&H00FFFFC0&");
-constexpr Colour kValueCyan("&H00FFFF80&");
-constexpr Colour kWhite("&H00FFFFFF&");
-constexpr Colour kBlack("&H00000000&");
-constexpr Colour kRed("&H000000FF&");
-constexpr Colour kBlue("&H00FF0000&");
-constexpr Colour kWheelGrey("&H00C0C0C0&");
-constexpr Colour kRangeOrange("&H0080C0FF&");
-constexpr Colour kFuelYellow("&H0080FFFF&");
 
 constexpr auto kMenu = fileMenu("mnuFile", "mnuFilePrint", "munFileExit");
 
@@ -28,20 +19,20 @@ constexpr Control kControls[] = {
     // Inputs.
     scrollBar("HsbRW", {1440, 4080, 972, 252}).range(100, 700).largeStep(50).startsAt(250).echoesInto("lblrw")
         .namedBy("Label11"),
-    label("lblrw", {2400, 4080, 492, 252}, "235").back(kValueCyan).centred(),
-    label("Label11", {2880, 4080, 492, 252}, "   RW").back(kPaleCyan),
+    label("lblrw", {2400, 4080, 492, 252}, "235").back(kValueLabel).centred(),
+    label("Label11", {2880, 4080, 492, 252}, "   RW").back(kWindowBack),
     scrollBar("HsbLW", {1440, 4440, 972, 252}).range(100, 700).largeStep(50).startsAt(250).echoesInto("LblLW")
         .namedBy("Label12"),
-    label("LblLW", {2400, 4440, 492, 252}, "234").back(kValueCyan).centred(),
-    label("Label12", {2880, 4440, 492, 252}, "   LW").back(kPaleCyan),
+    label("LblLW", {2400, 4440, 492, 252}, "234").back(kValueLabel).centred(),
+    label("Label12", {2880, 4440, 492, 252}, "   LW").back(kWindowBack),
     scrollBar("HsbTW", {6000, 4200, 852, 252}).range(20, 300).largeStep(20).startsAt(25).echoesInto("LblTW")
         .namedBy("Label13"),
-    label("LblTW", {6840, 4200, 492, 252}, "23").back(kValueCyan).centred(),
-    label("Label13", {7320, 4200, 372, 252}, "TW").back(kPaleCyan),
+    label("LblTW", {6840, 4200, 492, 252}, "23").back(kValueLabel).centred(),
+    label("Label13", {7320, 4200, 372, 252}, "TW").back(kWindowBack),
     scrollBar("Hsbd2", {4200, 3480, 852, 252}).range(80, 240).largeStep(20).startsAt(100).echoesInto("Lbld2")
         .namedBy("Label14"),
-    label("Lbld2", {5040, 3480, 612, 252}, "152").back(kValueCyan).centred(),
-    label("Label14", {5040, 3240, 612, 252}, "    d2 in.").back(kPaleCyan),
+    label("Lbld2", {5040, 3480, 612, 252}, "152").back(kValueLabel).centred(),
+    label("Label14", {5040, 3240, 612, 252}, "    d2 in.").back(kWindowBack),
 
     // Results, in front of their unit labels where the two touch.
     label("lblECG", {2280, 4920, 852, 372}, "").back(kWhite).fore(kBlack).border().centred().font(13.8, Bold)
@@ -57,14 +48,14 @@ constexpr Control kControls[] = {
 
     // Range row: a long range covers the unit label beside it.
     label("Label17", {3600, 600, 2052, 252}, "Enter aircraft C.G. range ->").centred(),
-    marker("Option2", {5760, 600, 204, 252}, " ").back(kPaleCyan).namedBy("Label17"),
-    sizingLabel("lbldesign", {6240, 600}, "  ?").back(kRangeOrange).describedBy("Label17", "Label7"),
+    marker("Option2", {5760, 600, 204, 252}, " ").back(kWindowBack).namedBy("Label17"),
+    sizingLabel("lbldesign", {6240, 600}, "  ?").back(kResultLabel).describedBy("Label17", "Label7"),
     label("Label7", {7080, 600, 1572, 252}, " ins aft of Datum"),
 
     // Next Step row: the hand points at the marker.
     label("Label19", {960, 5520, 612, 492}, "  Next  Step").right().font(9.6, Bold),
     image("Image1", {1800, 5640, 0, 0}, ":/assets/hand.bmp"),
-    marker("Option1", {2400, 5640, 252, 252}).back(kPaleCyan).namedBy("Label19").describedBy("Label18"),
+    marker("Option1", {2400, 5640, 252, 252}).back(kWindowBack).namedBy("Label19").describedBy("Label18"),
     label("Label18", {2640, 5640, 4692, 252}, "<-- click here to calculate most rearward loading").font(9.6),
 
     label("Label1", {1800, 120, 4692, 372}, " Calculate Empty C.G. for Taildragger").centred().font(12),
@@ -88,7 +79,7 @@ constexpr Control kControls[] = {
     shape("MainWheel", ShapeKind::Circle, {2280, 3240, 732, 492}).filled(Fill::Solid, kWheelGrey),
     shape("TailWheel", ShapeKind::Circle, {6960, 2760, 252, 252}).filled(Fill::Solid, kWheelGrey),
 
-    label("Label6", {2760, 1440, 612, 252}, "    Fuel").back(kFuelYellow),
+    label("Label6", {2760, 1440, 612, 252}, "    Fuel").back(kFuel),
     shape("Wing", ShapeKind::Oval, {2520, 1440, 1212, 252}),
     shape("Fuselage", ShapeKind::Rectangle, {1560, 2160, 5532, 492}),
     line("PropellerUpper", {1440, 1440}, {1440, 2160}),
@@ -134,7 +125,7 @@ constexpr WindowDesign kDesign{
     .title = "Weight and Balance V 1.2",
     .inside = {9288, 6048},
     .hasBack = true,
-    .backColour = kPaleCyan,
+    .backColour = kWindowBack,
     .menu = kMenu,
     .controls = kControls,
     .tabOrder = kTabOrder,

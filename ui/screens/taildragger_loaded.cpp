@@ -2,6 +2,7 @@
 // from Form2 plus fuel, pilot, passenger, baggage, oil and one further item
 // give the total weight and the loaded C.G., set beside the design range.
 
+#include "ui/palette.h"
 #include "ui/screens/screens.h"
 #include "ui/screens/weighing.h"
 
@@ -9,22 +10,11 @@ namespace vantrel::ui::screens {
 
 namespace {
 
-constexpr Colour kPaleCyan("&H00FFFFC0&");
-constexpr Colour kLightCyan("&H00FFFF80&");
-constexpr Colour kWhite("&H00FFFFFF&");
-constexpr Colour kRed("&H000000FF&");
-constexpr Colour kWheelGrey("&H00C0C0C0&");
-constexpr Colour kResultOrange("&H0080C0FF&");
-
-// One colour per load item, shared by its two value labels and its place in the side view.
-constexpr Colour kFuel("&H0080FFFF&");
-constexpr Colour kPilot("&H0080FF80&");
+// The load items coloured as on this screen only (the others are shared):
+// each item's two value labels and its place in the side view.
 constexpr Colour kOther("&H00FFC0C0&");
 constexpr Colour kPassenger("&H00FF80FF&");
-constexpr Colour kBaggage("&H008080FF&");
-constexpr Colour kOil("&H00C0C0FF&");
-constexpr Colour kPilotSeat("&H0000FF00&");
-constexpr Colour kPassengerSeat("&H00FF00FF&");
+constexpr Colour kPilotSeatBack("&H0000FF00&");
 
 constexpr auto kMenu = fileMenu("mnuFile", "mnuFilePrint", "mnuFileExit");
 
@@ -56,57 +46,57 @@ constexpr Control kControls[] = {
     // Weights, pounds.
     bar("Hsbeaw", {1920, 4680}).range(200, 1400).largeStep(50).startsAt(400).echoesInto("Lbleaw").namedBy("lbloew"),
     carried("Lbleaw", {1440, 4680}),
-    label("lbloew", {240, 4680, 1212, 252}, "Empty  Weight").back(kPaleCyan),
+    label("lbloew", {240, 4680, 1212, 252}, "Empty  Weight").back(kWindowBack),
     bar("Hsbfuel", {1920, 4920}).range(0, 350).largeStep(10).startsAt(0).echoesInto("Lblfuel").namedBy("Lblfuelw"),
     coloured("Lblfuel", {1440, 4920}, "0", kFuel),
-    label("Lblfuelw", {240, 4920, 1092, 252}, "Weight of fuel").back(kPaleCyan),
+    label("Lblfuelw", {240, 4920, 1092, 252}, "Weight of fuel").back(kWindowBack),
     bar("Hsbpilot", {1920, 5160}).range(0, 400).largeStep(50).startsAt(0).echoesInto("Lblpilot").namedBy("Lblpilotw"),
     coloured("Lblpilot", {1440, 5160}, "150", kPilot),
-    label("Lblpilotw", {240, 5160, 972, 252}, "Pilot weight").back(kPaleCyan),
+    label("Lblpilotw", {240, 5160, 972, 252}, "Pilot weight").back(kWindowBack),
     bar("Hsbother", {1920, 5520}).range(0, 300).largeStep(25).startsAt(0).echoesInto("Lblother").namedBy("Lblotherw"),
     coloured("Lblother", {1440, 5520}, "0", kOther),
-    label("Lblotherw", {240, 5520, 732, 252}, "Other ?").back(kPaleCyan),
+    label("Lblotherw", {240, 5520, 732, 252}, "Other ?").back(kWindowBack),
     bar("Hsbpass", {6600, 4680}).range(0, 400).largeStep(25).startsAt(0).echoesInto("Lblpass").namedBy("Lblpassw"),
     coloured("Lblpass", {6120, 4680}, "0", kPassenger),
-    label("Lblpassw", {5040, 4680, 1092, 252}, "Passenger wt. passenger").back(kPaleCyan),
+    label("Lblpassw", {5040, 4680, 1092, 252}, "Passenger wt. passenger").back(kWindowBack),
     bar("Hsbbag", {6600, 4920}).range(0, 80).largeStep(10).startsAt(0).echoesInto("Lblbag").namedBy("Lblbagw"),
     coloured("Lblbag", {6120, 4920}, "0", kBaggage),
-    label("Lblbagw", {5040, 4920, 1092, 252}, "Baggage wt.").back(kPaleCyan),
+    label("Lblbagw", {5040, 4920, 1092, 252}, "Baggage wt.").back(kWindowBack),
     bar("Hsboil", {6600, 5160}).range(0, 10).largeStep(1).startsAt(0).echoesInto("Lbloil").namedBy("Lbloilw"),
     coloured("Lbloil", {6120, 5160}, "0", kOil),
-    label("Lbloilw", {5040, 5160, 972, 252}, "Oil Weight ").back(kPaleCyan),
+    label("Lbloilw", {5040, 5160, 972, 252}, "Oil Weight ").back(kWindowBack),
 
     // Distances, inches from the datum, aft positive.
     bar("Hsbd1", {3840, 4680}).range(0, 36).largeStep(5).startsAt(0).echoesInto("Lbld1").namedBy("Label17"),
     carried("Lbld1", {3360, 4680}),
-    label("Label17", {3120, 4680, 252, 252}, "d1 ").back(kPaleCyan),
+    label("Label17", {3120, 4680, 252, 252}, "d1 ").back(kWindowBack),
     bar("Hsbd3", {3840, 4920}).range(-36, 36).largeStep(5).startsAt(0).echoesInto("Lbld3").namedBy("Label18"),
     coloured("Lbld3", {3360, 4920}, "0", kFuel),
-    label("Label18", {3000, 4920, 372, 252}, "d3").back(kPaleCyan).centred(),
+    label("Label18", {3000, 4920, 372, 252}, "d3").back(kWindowBack).centred(),
     bar("Hsbd8", {3840, 5160}).range(-36, 36).largeStep(5).startsAt(0).echoesInto("Lbld8").namedBy("Lbld8w"),
     coloured("Lbld8", {3360, 5160}, "0", kPilot),
-    label("Lbld8w", {3000, 5160, 372, 252}, "d4").back(kPaleCyan).centred(),
+    label("Lbld8w", {3000, 5160, 372, 252}, "d4").back(kWindowBack).centred(),
     bar("hsbd9", {3840, 5520}).range(-150, 150).largeStep(25).startsAt(0).echoesInto("Lbld9").namedBy("Label14"),
     coloured("Lbld9", {3360, 5520}, "0", kOther),
-    label("Label14", {3000, 5520, 372, 252}, "d9").back(kPaleCyan).centred(),
+    label("Label14", {3000, 5520, 372, 252}, "d9").back(kWindowBack).centred(),
     bar("Hsbd5", {8280, 4680}).range(0, 48).largeStep(10).startsAt(0).echoesInto("Lbld5").namedBy("Lbld5w"),
     coloured("Lbld5", {7800, 4680}, "0", kPassenger),
-    label("Lbld5w", {7440, 4680, 372, 252}, "d5").back(kPaleCyan).centred(),
+    label("Lbld5w", {7440, 4680, 372, 252}, "d5").back(kWindowBack).centred(),
     bar("Hsbd6", {8280, 4920}).range(0, 80).largeStep(10).startsAt(0).echoesInto("Lbld6").namedBy("Lbld6w"),
     coloured("Lbld6", {7800, 4920}, "0", kBaggage),
-    label("Lbld6w", {7440, 4920, 372, 252}, "d6").back(kPaleCyan).centred(),
+    label("Lbld6w", {7440, 4920, 372, 252}, "d6").back(kWindowBack).centred(),
     bar("Hsbd7", {8280, 5160}).range(-80, 0).largeStep(10).startsAt(0).echoesInto("Lbld7").namedBy("lbld7w"),
     coloured("Lbld7", {7800, 5160}, "0 ", kOil),
-    label("lbld7w", {7440, 5160, 372, 252}, "d7").back(kPaleCyan).centred(),
-    line("InputDivider", {4800, 4680}, {4800, 5760}).colour(kLightCyan).width(3),
+    label("lbld7w", {7440, 5160, 372, 252}, "d7").back(kWindowBack).centred(),
+    line("InputDivider", {4800, 4680}, {4800, 5760}).colour(kValueLabel).width(3),
 
     // Results, in front of their unit labels where the two touch.
     button("Cmdrwcg", {5040, 1080, 1212, 492}, "Calculate  C.G."),
-    label("Lblrcg", {6360, 1080, 852, 372}, " ").back(kResultOrange).fore(kRed).border().centred().font(12, Bold)
+    label("Lblrcg", {6360, 1080, 852, 372}, " ").back(kResultLabel).fore(kRed).border().centred().font(12, Bold)
         .describedBy("Cmdrwcg", "Label15"),
     label("Label15", {7320, 1200, 1095, 375}, "ins aft of Datum"),
     button("CmdTwt", {5040, 3840, 1332, 492}, "  Calculate Total             Weight"),
-    label("Lbltwt", {6480, 3840, 732, 372}, " ").back(kResultOrange).fore(kRed).border().centred().font(12, Bold)
+    label("Lbltwt", {6480, 3840, 732, 372}, " ").back(kResultLabel).fore(kRed).border().centred().font(12, Bold)
         .describedBy("CmdTwt", "Label23"),
     label("Label23", {7200, 3960, 372, 252}, " Lbs"),
     button("Cmdret", {7200, 5760, 852, 372}, "Exit").font(9.6),
@@ -114,19 +104,19 @@ constexpr Control kControls[] = {
     // Range row: a long range runs under the unit label, which hides the rest.
     label("Label20", {4200, 720, 2052, 252}, "Aircraft range for C.G is ").right(),
     label("Label22", {7080, 720, 1572, 252}, " ins aft of Datum"),
-    sizingLabel("Lbldesign", {6360, 720}, "").back(kResultOrange).describedBy("Label20", "Label22"),
+    sizingLabel("Lbldesign", {6360, 720}, "").back(kResultLabel).describedBy("Label20", "Label22"),
 
     // Instructions.
     label("Label11", {480, 0, 8052, 492},
           "Visualize the most rearward and forward situations.  Leave at zero the items that do not apply . "
           "Units are in inches and pounds.  Use 'Other' to calculate how a weight move (e.g. battery) will change C.G.")
-        .back(kPaleCyan),
+        .back(kWindowBack),
     label("Label6", {480, 600, 2172, 1092},
           "Rearward Situation -                Fuel tank 1/4 full.                    Passenger in rear seat."
           "               Baggage ..... full                              Oil tank at minimum")
-        .back(kPaleCyan),
-    label("Label21", {2160, 4200, 612, 252}, "<--Minus").back(kPaleCyan).centred(),
-    label("Label19", {3480, 4200, 612, 252}, "Plus -->").back(kPaleCyan),
+        .back(kWindowBack),
+    label("Label21", {2160, 4200, 612, 252}, "<--Minus").back(kWindowBack).centred(),
+    label("Label19", {3480, 4200, 612, 252}, "Plus -->").back(kWindowBack),
 
     // Side view, nose to the left. Everything that crosses a grey wheel lies
     // in front of it; the tags lie in front of the strokes they sit on.
@@ -145,9 +135,9 @@ constexpr Control kControls[] = {
     label("Label2", {3240, 1800, 732, 252}, " Fuel").back(kFuel).centred(),
     shape("UpperWing", ShapeKind::Oval, {2880, 1800, 1332, 252}),
     line("FrontCushion", {2880, 3000}, {3240, 3000}).width(2),
-    line("FrontBack", {3360, 2520}, {3240, 3000}).colour(kPilotSeat).width(2),
+    line("FrontBack", {3360, 2520}, {3240, 3000}).colour(kPilotSeatBack).width(2),
     line("RearCushion", {3600, 3000}, {3960, 3000}).width(2),
-    line("RearBack", {4080, 2520}, {3960, 3000}).colour(kPassengerSeat).width(2),
+    line("RearBack", {4080, 2520}, {3960, 3000}).colour(kRearSeatBack).width(2),
     label("Label4", {4080, 2160, 1212, 252}, " <- Passenger").back(kPassenger),
     label("Label3", {4200, 2640, 732, 252}, "Baggage").back(kBaggage),
     label("Label5", {2040, 2760, 372, 252}, "  Oil").back(kOil),
@@ -200,7 +190,7 @@ constexpr WindowDesign kDesign{
     .title = "Calculate loaded  C.G. position",
     .inside = {9180, 6492},
     .hasBack = true,
-    .backColour = kPaleCyan,
+    .backColour = kWindowBack,
     .menu = kMenu,
     .controls = kControls,
     .tabOrder = kTabOrder,

@@ -1,21 +1,13 @@
 // Form5, the tricycle empty C.G. screen: scale readings and d2 give the
 // empty weight and empty C.G., which Next Step carries on to Form6.
 
+#include "ui/palette.h"
 #include "ui/screens/screens.h"
 #include "ui/screens/weighing.h"
 
 namespace vantrel::ui::screens {
 
 namespace {
-
-constexpr Colour kPaleCyan("&H00FFFFC0&");
-constexpr Colour kValueCyan("&H00FFFF80&");
-constexpr Colour kWhite("&H00FFFFFF&");
-constexpr Colour kBlack("&H00000000&");
-constexpr Colour kRed("&H000000FF&");
-constexpr Colour kBlue("&H00FF0000&");
-constexpr Colour kGrey("&H00C0C0C0&");
-constexpr Colour kRangeOrange("&H0080C0FF&");
 
 constexpr auto kMenu = fileMenu("mnuFile", "mnuFilePrint", "mnuFileExit");
 
@@ -25,20 +17,20 @@ constexpr auto kMenu = fileMenu("mnuFile", "mnuFilePrint", "mnuFileExit");
 // grey wheels, so the datum line and the nose-wheel vertical cross them.
 constexpr Control kControls[] = {
     // Inputs
-    label("LblRW", {3360, 3960, 492, 252}, "250").back(kValueCyan).centred().font(7.8),
-    label("lblRWtxt", {2880, 3960, 492, 252}, " RW").back(kPaleCyan).centred().font(7.8),
+    label("LblRW", {3360, 3960, 492, 252}, "250").back(kValueLabel).centred().font(7.8),
+    label("lblRWtxt", {2880, 3960, 492, 252}, " RW").back(kWindowBack).centred().font(7.8),
     scrollBar("HsbRW", {3840, 3960, 852, 252}).range(200, 700).largeStep(50).startsAt(200).echoesInto("LblRW")
         .namedBy("lblRWtxt"),
-    label("LblLW", {3360, 4440, 492, 252}, "250").back(kValueCyan).centred().font(7.8),
-    label("LblLWtxt", {2880, 4440, 492, 252}, "  LW").back(kPaleCyan).centred().font(7.8),
+    label("LblLW", {3360, 4440, 492, 252}, "250").back(kValueLabel).centred().font(7.8),
+    label("LblLWtxt", {2880, 4440, 492, 252}, "  LW").back(kWindowBack).centred().font(7.8),
     scrollBar("HsbLW", {3840, 4440, 852, 252}).range(200, 700).largeStep(50).startsAt(200).echoesInto("LblLW")
         .namedBy("LblLWtxt"),
-    label("LblNW", {1440, 4200, 492, 252}, "  100").back(kValueCyan).centred().font(7.8),
-    label("LblNWtxt", {960, 4200, 492, 252}, "   NW").back(kPaleCyan).centred().font(7.8),
+    label("LblNW", {1440, 4200, 492, 252}, "  100").back(kValueLabel).centred().font(7.8),
+    label("LblNWtxt", {960, 4200, 492, 252}, "   NW").back(kWindowBack).centred().font(7.8),
     scrollBar("HsbNW", {1920, 4200, 732, 252}).range(50, 300).largeStep(25).startsAt(50).echoesInto("LblNW")
         .namedBy("LblNWtxt"),
-    label("lbld2", {2520, 2880, 492, 252}, "-30").back(kValueCyan).centred().font(7.8),
-    label("Label6", {2040, 2880, 492, 252}, "   d2").back(kPaleCyan).font(7.8),
+    label("lbld2", {2520, 2880, 492, 252}, "-30").back(kValueLabel).centred().font(7.8),
+    label("Label6", {2040, 2880, 492, 252}, "   d2").back(kWindowBack).font(7.8),
     scrollBar("Hsbd2", {2280, 3120, 852, 252}).range(-300, 0).largeStep(25).startsAt(0).echoesInto("lbld2")
         .namedBy("Label6"),
 
@@ -55,14 +47,14 @@ constexpr Control kControls[] = {
 
     // Range row
     label("Label10", {4440, 720, 1932, 252}, "Enter aircraft C.G. limits -->").right(),
-    marker("Option1", {6480, 720, 132, 252}).back(kPaleCyan).namedBy("Label10"),
-    sizingLabel("Lbldesign", {6840, 720}, " ? ").back(kRangeOrange).font(7.8).describedBy("Label10", "Label4"),
+    marker("Option1", {6480, 720, 132, 252}).back(kWindowBack).namedBy("Label10"),
+    sizingLabel("Lbldesign", {6840, 720}, " ? ").back(kResultLabel).font(7.8).describedBy("Label10", "Label4"),
     label("Label4", {6840, 960, 1452, 252}, "in. ahead of Datum"),
 
     // Next Step row
     label("Label12", {1200, 5640, 612, 492}, "  Next Step").right().font(9.6, Bold),
     image("Image1", {1920, 5760, 480, 480}, ":/assets/hand.bmp"),
-    marker("Optrcg", {2640, 5760, 252, 252}).back(kPaleCyan).namedBy("Label12").describedBy("Label11"),
+    marker("Optrcg", {2640, 5760, 252, 252}).back(kWindowBack).namedBy("Label12").describedBy("Label11"),
     label("Label11", {3120, 5760, 4092, 252}, " <-- Click here to calculate most rearward C.G. loading").font(7.8),
 
     // Heading and hidden marker
@@ -73,7 +65,7 @@ constexpr Control kControls[] = {
     label("Label2", {3240, 720, 732, 252}, " Datum").back(kWhite).fore(kRed).border(),
     label("Label8", {3240, 3600, 732, 252}, "   Scale").back(kWhite).border().font(7.8),
     label("Label7", {1440, 3600, 612, 252}, "  Scale").back(kWhite).border().font(7.8),
-    label("Label9", {4440, 2640, 852, 252}, "< Level >").back(kPaleCyan).font(7.8),
+    label("Label9", {4440, 2640, 852, 252}, "< Level >").back(kWindowBack).font(7.8),
 
     // Side view: strokes
     line("datumLine", {3600, 960}, {3600, 3840}).colour(kRed),
@@ -113,8 +105,8 @@ constexpr Control kControls[] = {
     shape("tailplane", ShapeKind::Oval, {6120, 1920, 852, 132}),
     shape("wing", ShapeKind::Oval, {2640, 2400, 1572, 252}),
     shape("frontSeatHead", ShapeKind::Circle, {2880, 1560, 252, 252}),
-    shape("mainWheel", ShapeKind::Circle, {3360, 3120, 492, 492}).filled(Fill::Solid, kGrey).width(2),
-    shape("noseWheel", ShapeKind::Circle, {1440, 3240, 492, 372}).filled(Fill::Solid, kGrey).width(2),
+    shape("mainWheel", ShapeKind::Circle, {3360, 3120, 492, 492}).filled(Fill::Solid, kWheelGrey).width(2),
+    shape("noseWheel", ShapeKind::Circle, {1440, 3240, 492, 372}).filled(Fill::Solid, kWheelGrey).width(2),
 };
 
 constexpr std::string_view kTabOrder[] = {
@@ -127,7 +119,7 @@ constexpr WindowDesign kDesign{
     .title = "V 1.2",
     .inside = {9048, 6252},
     .hasBack = true,
-    .backColour = kPaleCyan,
+    .backColour = kWindowBack,
     .menu = kMenu,
     .controls = kControls,
     .tabOrder = kTabOrder,

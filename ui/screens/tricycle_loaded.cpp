@@ -1,6 +1,7 @@
 // Form6, the tricycle loaded C.G. screen: the carried empty values and the
 // load give the total weight and the loaded C.G., beside the design range.
 
+#include "ui/palette.h"
 #include "ui/screens/screens.h"
 #include "ui/screens/weighing.h"
 
@@ -8,22 +9,11 @@ namespace vantrel::ui::screens {
 
 namespace {
 
-constexpr Colour kPaleCyan("&H00FFFFC0&");
-constexpr Colour kLightCyan("&H00FFFF80&");
-constexpr Colour kWhite("&H00FFFFFF&");
-constexpr Colour kRed("&H000000FF&");
-constexpr Colour kGrey("&H00C0C0C0&");
-constexpr Colour kOrange("&H0080C0FF&");
-constexpr Colour kDarkGreen("&H00008000&");
-constexpr Colour kMagenta("&H00FF00FF&");
-
-// One colour per load item, shared by its value labels and its tag or seat.
-constexpr Colour kFuel("&H0080FFFF&");
-constexpr Colour kPilot("&H0080FF80&");
+// The load items coloured as on this screen only (the others are shared):
+// each item's value labels and its tag or seat.
 constexpr Colour kOther("&H00FF80FF&");
 constexpr Colour kPassenger("&H00FFC0FF&");
-constexpr Colour kBaggage("&H008080FF&");
-constexpr Colour kOil("&H00C0C0FF&");
+constexpr Colour kPilotSeatBack("&H00008000&");
 
 constexpr auto kMenu = fileMenu("mnuFile", "mnuFilePrint", "mnuFileExit");
 
@@ -35,73 +25,73 @@ constexpr auto kMenu = fileMenu("mnuFile", "mnuFilePrint", "mnuFileExit");
 constexpr Control kControls[] = {
     // Weights
     label("Lbleaw", {960, 4080, 492, 252}, "").back(kWhite).border().centred().font(7.8, Bold),
-    label("Label11", {240, 4080, 732, 252}, "Empty wt.").back(kPaleCyan),
+    label("Label11", {240, 4080, 732, 252}, "Empty wt.").back(kWindowBack),
     scrollBar("Hsbeaw", {1440, 4080, 852, 252}).range(200, 1400).largeStep(50).startsAt(200).echoesInto("Lbleaw")
         .namedBy("Label11"),
     label("Lblfuel", {960, 4320, 492, 252}, "0").back(kFuel).centred(),
-    label("Label13", {240, 4320, 732, 252}, "Fuel wt").back(kPaleCyan),
+    label("Label13", {240, 4320, 732, 252}, "Fuel wt").back(kWindowBack),
     scrollBar("Hsbfuel", {1440, 4320, 852, 252}).range(0, 250).largeStep(10).startsAt(0).echoesInto("Lblfuel")
         .namedBy("Label13"),
     label("Lblpilot", {960, 4560, 492, 252}, "150").back(kPilot).centred(),
-    label("Label15", {240, 4560, 732, 252}, "Pilot wt.").back(kPaleCyan),
+    label("Label15", {240, 4560, 732, 252}, "Pilot wt.").back(kWindowBack),
     scrollBar("Hsbpilot", {1440, 4560, 852, 252}).range(0, 400).largeStep(25).startsAt(0).echoesInto("Lblpilot")
         .namedBy("Label15"),
     label("Lblother", {960, 4920, 492, 252}, "0").back(kOther).centred(),
-    label("Label17", {240, 4920, 732, 252}, "Other ?").back(kPaleCyan),
+    label("Label17", {240, 4920, 732, 252}, "Other ?").back(kWindowBack),
     scrollBar("Hsbother", {1440, 4920, 852, 252}).range(0, 300).largeStep(25).startsAt(0).echoesInto("Lblother")
         .namedBy("Label17"),
     label("Lblpass", {5400, 4080, 492, 252}, "0").back(kPassenger).centred(),
-    label("Label27", {4680, 4080, 732, 252}, "Pass. wt.").back(kPaleCyan),
+    label("Label27", {4680, 4080, 732, 252}, "Pass. wt.").back(kWindowBack),
     scrollBar("HSbpass", {5880, 4080, 852, 252}).range(0, 400).largeStep(25).startsAt(0).echoesInto("Lblpass")
         .namedBy("Label27"),
     label("Lblbag", {5400, 4320, 492, 252}, "0").back(kBaggage).centred(),
-    label("Label29", {4680, 4320, 732, 252}, "Bag. wt.").back(kPaleCyan),
+    label("Label29", {4680, 4320, 732, 252}, "Bag. wt.").back(kWindowBack),
     scrollBar("HSbbag", {5880, 4320, 852, 252}).range(0, 80).largeStep(10).startsAt(0).echoesInto("Lblbag")
         .namedBy("Label29"),
     label("lbloil", {5400, 4560, 492, 252}, "0").back(kOil).centred(),
-    label("Label31", {4680, 4560, 732, 252}, "Oil wt.").back(kPaleCyan),
+    label("Label31", {4680, 4560, 732, 252}, "Oil wt.").back(kWindowBack),
     scrollBar("HSboil", {5880, 4560, 852, 252}).range(0, 10).largeStep(5).startsAt(0).echoesInto("lbloil")
         .namedBy("Label31"),
 
     // Distances
     label("Lbld1", {2760, 4080, 492, 252}, "").back(kWhite).border().centred().font(7.8, Bold),
-    label("Label19", {2520, 4080, 252, 252}, "d1").back(kPaleCyan),
+    label("Label19", {2520, 4080, 252, 252}, "d1").back(kWindowBack),
     scrollBar("Hsbd1", {3240, 4080, 852, 252}).range(-48, 0).largeStep(5).startsAt(0).echoesInto("Lbld1")
         .namedBy("Label19"),
     label("Lbld3", {2760, 4320, 492, 252}, "-25").back(kFuel).centred(),
-    label("Label21", {2520, 4320, 252, 252}, "d3").back(kPaleCyan),
+    label("Label21", {2520, 4320, 252, 252}, "d3").back(kWindowBack),
     scrollBar("Hsbd3", {3240, 4320, 852, 252}).range(-48, 0).largeStep(10).startsAt(0).echoesInto("Lbld3")
         .namedBy("Label21"),
     label("Lbld4", {2760, 4560, 492, 252}, "-25").back(kPilot).centred(),
-    label("Label23", {2520, 4560, 252, 252}, "d4").back(kPaleCyan),
+    label("Label23", {2520, 4560, 252, 252}, "d4").back(kWindowBack),
     scrollBar("Hsbd4", {3240, 4560, 852, 252}).range(-48, 0).largeStep(25).startsAt(0).echoesInto("Lbld4")
         .namedBy("Label23"),
     label("Lbld8", {2760, 4920, 492, 252}, "0").back(kOther).centred(),
-    label("Label25", {2520, 4920, 252, 252}, "d8").back(kPaleCyan),
+    label("Label25", {2520, 4920, 252, 252}, "d8").back(kWindowBack),
     // Its left end is its larger value: moving right makes the distance smaller.
     scrollBar("Hsbd8", {3240, 4920, 852, 252}).range(150, -150).largeStep(25).startsAt(0).echoesInto("Lbld8")
         .namedBy("Label25"),
     label("Lbld5", {7200, 4080, 372, 252}, "0").back(kPassenger).centred(),
-    label("Label33", {6960, 4080, 252, 252}, "d5").back(kPaleCyan),
+    label("Label33", {6960, 4080, 252, 252}, "d5").back(kWindowBack),
     scrollBar("HSbd5", {7560, 4080, 972, 252}).range(0, 48).largeStep(10).startsAt(0).echoesInto("Lbld5")
         .namedBy("Label33"),
     label("Lbld6", {7200, 4320, 372, 252}, "0").back(kBaggage).centred(),
-    label("Label35", {6960, 4320, 252, 252}, "d6").back(kPaleCyan),
+    label("Label35", {6960, 4320, 252, 252}, "d6").back(kWindowBack),
     scrollBar("HSbd6", {7560, 4320, 972, 252}).range(0, 80).largeStep(10).startsAt(0).echoesInto("Lbld6")
         .namedBy("Label35"),
     label("lbld7", {7200, 4560, 372, 252}, "-25").back(kOil).centred(),
-    label("Label37", {6960, 4560, 252, 252}, "d7").back(kPaleCyan),
+    label("Label37", {6960, 4560, 252, 252}, "d7").back(kWindowBack),
     scrollBar("HSbd7", {7560, 4560, 972, 252}).range(-80, 0).largeStep(10).startsAt(0).echoesInto("lbld7")
         .namedBy("Label37"),
-    line("inputDivider", {4440, 4020}, {4440, 5170}).colour(kLightCyan).width(3),
+    line("inputDivider", {4440, 4020}, {4440, 5170}).colour(kValueLabel).width(3),
 
     // Results
     button("Command1", {4680, 960, 1332, 492}, " Calculate  C.G."),
-    label("Lblrcg", {6120, 960, 852, 372}, " ").back(kOrange).fore(kRed).border().centred().font(12, Bold)
+    label("Lblrcg", {6120, 960, 852, 372}, " ").back(kResultLabel).fore(kRed).border().centred().font(12, Bold)
         .describedBy("Command1", "Label32"),
     label("Label32", {7080, 1080, 1212, 252}, "ins fwd of Datum"),
     button("Command2", {5400, 3000, 1332, 612}, " Calculate Total             Weight"),
-    label("Lbltwt", {6840, 3120, 732, 372}, " ").back(kOrange).fore(kRed).border().centred().font(12, Bold)
+    label("Lbltwt", {6840, 3120, 732, 372}, " ").back(kResultLabel).fore(kRed).border().centred().font(12, Bold)
         .describedBy("Command2", "Label2"),
     label("Label2", {7680, 3240, 372, 252}, "Lbs"),
     button("Command3", {7680, 5160, 852, 492}, " Exit").font(9.6),
@@ -109,27 +99,27 @@ constexpr Control kControls[] = {
     // Range row: a long range runs on under Label18
     label("Label14", {4320, 600, 1692, 252}, "Aircraft range for C.G is"),
     label("Label18", {7080, 600, 1812, 252}, "   ins forward of Datum"),
-    sizingLabel("Lbldesign", {6120, 600}, "").back(kOrange).describedBy("Label14", "Label18"),
+    sizingLabel("Lbldesign", {6120, 600}, "").back(kResultLabel).describedBy("Label14", "Label18"),
 
     // Instructions
     label("Label26", {240, 0, 8532, 492},
           " Enter the weights and distances  by using the scroll bars. Leave at zero the items that do not apply. "
           "Units are in inches and pounds. Distances to the left of Datum are  --  (minus), to the right are + (plus).")
-        .back(kPaleCyan),
+        .back(kWindowBack),
     label("Label12", {240, 480, 2772, 612},
           " Rearward C.G. Situation -                Passenger onboard     Baggage full       Fuel and Oil at minimum")
-        .back(kPaleCyan),
+        .back(kWindowBack),
     label("Label20", {240, 5280, 6492, 612},
           "    Most Forward C.G. can be calculated also. Simply visualize all factors to the left of Datum at their "
           "maximum and no rear passengers or baggage. \"Other\" can be used to see how a weight change "
           "(e.g. heavier engine) will change the C.G.")
-        .back(kPaleCyan),
+        .back(kWindowBack),
 
     // Side view: the seats, in front of the d4 tag that the front seat back reaches into
     line("frontSeatCushion", {3360, 2530}, {3000, 2530}),
-    line("frontSeatBack", {3480, 2070}, {3360, 2530}).colour(kDarkGreen).width(2),
+    line("frontSeatBack", {3480, 2070}, {3360, 2530}).colour(kPilotSeatBack).width(2),
     line("rearSeatCushion", {4080, 2530}, {3720, 2530}),
-    line("rearSeatBack", {4200, 2070}, {4080, 2530}).colour(kMagenta).width(2),
+    line("rearSeatBack", {4200, 2070}, {4080, 2530}).colour(kRearSeatBack).width(2),
 
     // Side view: labels
     label("Label1", {3480, 840, 732, 252}, "Datum").back(kWhite).fore(kRed).border().centred().font(7.8, Bold),
@@ -185,16 +175,16 @@ constexpr Control kControls[] = {
     line("rearBelly", {4560, 2875}, {6840, 2415}),
 
     // The sign convention, behind the C.G. line that runs on across it
-    label("Label30", {2640, 3480, 852, 252}, "<-- Minus").back(kPaleCyan).centred(),
-    label("Label28", {4200, 3480, 612, 252}, "Plus -->").back(kPaleCyan),
+    label("Label30", {2640, 3480, 852, 252}, "<-- Minus").back(kWindowBack).centred(),
+    label("Label28", {4200, 3480, 612, 252}, "Plus -->").back(kWindowBack),
 
     // Side view: shapes, the wheels at the back
     shape("cgSymbol", ShapeKind::Circle, {3360, 2760, 252, 252}).filled(Fill::DiagonalCross, kRed),
     shape("propellerHub", ShapeKind::Rectangle, {1320, 2280, 132, 132}),
     shape("wing", ShapeKind::Oval, {2760, 2760, 1812, 252}),
     shape("tailplane", ShapeKind::Oval, {6600, 2160, 852, 132}),
-    shape("mainWheel", ShapeKind::Circle, {3600, 3360, 492, 492}).filled(Fill::Solid, kGrey).width(2),
-    shape("noseWheel", ShapeKind::Circle, {1800, 3480, 492, 372}).filled(Fill::Solid, kGrey).width(2),
+    shape("mainWheel", ShapeKind::Circle, {3600, 3360, 492, 492}).filled(Fill::Solid, kWheelGrey).width(2),
+    shape("noseWheel", ShapeKind::Circle, {1800, 3480, 492, 372}).filled(Fill::Solid, kWheelGrey).width(2),
 };
 
 constexpr std::string_view kTabOrder[] = {
@@ -208,7 +198,7 @@ constexpr WindowDesign kDesign{
     .title = "Calculate the loaded C.G. position",
     .inside = {9048, 6072},
     .hasBack = true,
-    .backColour = kPaleCyan,
+    .backColour = kWindowBack,
     .menu = kMenu,
     .controls = kControls,
     .tabOrder = kTabOrder,

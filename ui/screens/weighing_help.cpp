@@ -1,6 +1,7 @@
 // Form7, the weighing help: one long text on weight and balance, how to
 // weigh the aircraft, why it matters and a warning about a rearward C.G.
 
+#include "ui/palette.h"
 #include "ui/screens/screens.h"
 
 namespace vantrel::ui::screens {
@@ -23,7 +24,7 @@ constexpr WindowDesign kDesign{
     .title = "Help -  How to weigh aircraft",
     .inside = {6000, 6612},
     .hasBack = true,
-    .backColour = Colour("&H00FFFFC0&"),
+    .backColour = kWindowBack,
     .menu = kMenu,
     .controls = kControls,
     .tabOrder = kTabOrder,
