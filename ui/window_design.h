@@ -73,19 +73,20 @@ enum class Align { Left, Centre, Right };
 enum class ShapeKind { Rectangle, Oval, Circle };
 enum class Fill { Transparent, Solid, DiagonalCross };
 
-// One control of a window. Built with the small functions below, so that a
-// table row reads like the layout it describes:
-//   label("lblrw", {2400, 4080, 492, 252}, "235").back(Colour("&H00FFFF80&")).centred()
+// One control of a window, as the window model reads it. Tables build it
+// with the small functions below, so that a row reads like the layout it
+// describes:
+//   label("lblrw", {2400, 4080, 492, 252}, "235").back(kValueLabel).centred()
 struct Control {
     Kind kind = Kind::Label;
     std::string_view name;
     TwipRect rect;
-    std::string_view text;            // caption or text; for a text box, a resource path when textIsResource
-    bool textIsResource = false;
+    std::string_view text; // caption or text; for a text box or an image, a resource path
 
     bool hasBack = false;
     Colour backColour = Colour("&H00000000&");
     bool transparent = false;
+    // A label's or text box's text; a line's or shape's strokes.
     bool hasFore = false;
     Colour foreColour = Colour("&H00000000&");
     Font fontStyle;
@@ -114,7 +115,7 @@ struct Control {
     // Line: from → to. An arrow head, when asked for, sits on `to`.
     TwipPoint from;
     TwipPoint to;
-    int penWidth = 1;
+    int penWidth = 1;   // logical pixels, not twips
     int headBack = 0;   // twips back along the shaft
     int headSpread = 0; // twips up and down (or left and right) from the shaft
 
@@ -126,118 +127,236 @@ struct Control {
     // What a picture shows, in words, for those who cannot see it; a picture
     // without them is decoration.
     std::string_view depicts;
-
-    constexpr Control back(Colour c) const { Control r = *this; r.hasBack = true; r.backColour = c; return r; }
-    constexpr Control clear() const { Control r = *this; r.transparent = true; return r; }
-    constexpr Control fore(Colour c) const { Control r = *this; r.hasFore = true; r.foreColour = c; return r; }
-    constexpr Control font(double points, bool bold = false) const { Control r = *this; r.fontStyle = {points, bold}; return r; }
-    constexpr Control centred() const { Control r = *this; r.alignment = Align::Centre; return r; }
-    constexpr Control right() const { Control r = *this; r.alignment = Align::Right; return r; }
-    constexpr Control border() const { Control r = *this; r.hasBorder = true; return r; }
-    constexpr Control noBorder() const { Control r = *this; r.hasBorder = false; return r; }
-    constexpr Control followsText() const { Control r = *this; r.sizeFollowsText = true; return r; }
-    constexpr Control selected() const { Control r = *this; r.isSelected = true; return r; }
-    constexpr Control range(int min, int max) const { Control r = *this; r.minimum = min; r.maximum = max; return r; }
-    constexpr Control largeStep(int step) const { Control r = *this; r.large = step; return r; }
-    constexpr Control startsAt(int value) const { Control r = *this; r.start = value; return r; }
-    constexpr Control echoesInto(std::string_view label) const { Control r = *this; r.echoTarget = label; return r; }
-    constexpr Control namedBy(std::string_view label) const { Control r = *this; r.namingLabel = label; return r; }
-    constexpr Control describedBy(std::string_view control, std::string_view unit = {}) const
-    {
-        Control r = *this;
-        r.describingControl = control;
-        r.unitLabel = unit;
-        return r;
-    }
-    constexpr Control scrollBar() const { Control r = *this; r.verticalScrollBar = true; return r; }
-    constexpr Control colour(Colour c) const { return fore(c); }
-    constexpr Control width(int pixels) const { Control r = *this; r.penWidth = pixels; return r; }
-    constexpr Control head(int back, int spread) const { Control r = *this; r.headBack = back; r.headSpread = spread; return r; }
-    constexpr Control filled(Fill style, Colour c) const { Control r = *this; r.fillStyle = style; r.fillColour = c; return r; }
-    constexpr Control stretch() const { Control r = *this; r.stretched = true; return r; }
-    constexpr Control depicting(std::string_view words) const { Control r = *this; r.depicts = words; return r; }
 };
 
-// The parts every control has: its kind, name, place and text.
-constexpr Control makeControl(Kind kind, std::string_view name, TwipRect rect, std::string_view text = {})
-{
-    Control c;
-    c.kind = kind;
-    c.name = name;
-    c.rect = rect;
-    c.text = text;
-    return c;
-}
+template <Kind K, Kind... Kinds>
+inline constexpr bool kIsOneOf = ((K == Kinds) || ...);
 
-constexpr Control label(std::string_view name, TwipRect rect, std::string_view text)
+// A control of one kind while its table row is being written: it offers
+// only the settings that kind has (a label has no range, a bar no font),
+// so a setting on the wrong kind does not compile. It stands in the table
+// as the Control it builds.
+template <Kind K>
+class ControlBuilder {
+public:
+    constexpr ControlBuilder(std::string_view name, TwipRect rect, std::string_view text = {})
+    {
+        m_control.kind = K;
+        m_control.name = name;
+        m_control.rect = rect;
+        m_control.text = text;
+    }
+    // For the functions below that set what a kind always has.
+    constexpr explicit ControlBuilder(Control control) : m_control(control) { m_control.kind = K; }
+    constexpr operator Control() const { return m_control; }
+
+    // Colours and fonts of the controls that show words.
+    constexpr ControlBuilder back(Colour c) const
+        requires kIsOneOf<K, Kind::Label, Kind::Marker, Kind::TextBox>
+    {
+        return with([&](Control& r) { r.hasBack = true; r.backColour = c; });
+    }
+    constexpr ControlBuilder clear() const
+        requires kIsOneOf<K, Kind::Label, Kind::Marker>
+    {
+        return with([](Control& r) { r.transparent = true; });
+    }
+    constexpr ControlBuilder fore(Colour c) const
+        requires kIsOneOf<K, Kind::Label, Kind::TextBox>
+    {
+        return with([&](Control& r) { r.hasFore = true; r.foreColour = c; });
+    }
+    constexpr ControlBuilder font(double points, bool bold = false) const
+        requires kIsOneOf<K, Kind::Label, Kind::Marker, Kind::Button, Kind::TextBox>
+    {
+        return with([&](Control& r) { r.fontStyle = {points, bold}; });
+    }
+
+    // Labels.
+    constexpr ControlBuilder centred() const
+        requires(K == Kind::Label)
+    {
+        return with([](Control& r) { r.alignment = Align::Centre; });
+    }
+    constexpr ControlBuilder right() const
+        requires(K == Kind::Label)
+    {
+        return with([](Control& r) { r.alignment = Align::Right; });
+    }
+    constexpr ControlBuilder border() const
+        requires(K == Kind::Label)
+    {
+        return with([](Control& r) { r.hasBorder = true; });
+    }
+    constexpr ControlBuilder followsText() const
+        requires(K == Kind::Label)
+    {
+        return with([](Control& r) { r.sizeFollowsText = true; });
+    }
+
+    // Markers.
+    constexpr ControlBuilder selected() const
+        requires(K == Kind::Marker)
+    {
+        return with([](Control& r) { r.isSelected = true; });
+    }
+
+    // Scroll bars.
+    constexpr ControlBuilder range(int min, int max) const
+        requires(K == Kind::ScrollBar)
+    {
+        return with([&](Control& r) { r.minimum = min; r.maximum = max; });
+    }
+    constexpr ControlBuilder largeStep(int step) const
+        requires(K == Kind::ScrollBar)
+    {
+        return with([&](Control& r) { r.large = step; });
+    }
+    constexpr ControlBuilder startsAt(int value) const
+        requires(K == Kind::ScrollBar)
+    {
+        return with([&](Control& r) { r.start = value; });
+    }
+    constexpr ControlBuilder echoesInto(std::string_view label) const
+        requires(K == Kind::ScrollBar)
+    {
+        return with([&](Control& r) { r.echoTarget = label; });
+    }
+
+    // Text boxes.
+    constexpr ControlBuilder withVerticalScrollBar() const
+        requires(K == Kind::TextBox)
+    {
+        return with([](Control& r) { r.verticalScrollBar = true; });
+    }
+
+    // What assistive technology says for the controls that take input or show results.
+    constexpr ControlBuilder namedBy(std::string_view label) const
+        requires kIsOneOf<K, Kind::Label, Kind::ScrollBar, Kind::Marker, Kind::Button, Kind::TextBox>
+    {
+        return with([&](Control& r) { r.namingLabel = label; });
+    }
+    constexpr ControlBuilder describedBy(std::string_view control, std::string_view unit = {}) const
+        requires kIsOneOf<K, Kind::Label, Kind::ScrollBar, Kind::Marker, Kind::Button, Kind::TextBox>
+    {
+        return with([&](Control& r) { r.describingControl = control; r.unitLabel = unit; });
+    }
+
+    // Lines and shapes.
+    constexpr ControlBuilder colour(Colour c) const
+        requires kIsOneOf<K, Kind::Line, Kind::Shape>
+    {
+        return with([&](Control& r) { r.hasFore = true; r.foreColour = c; });
+    }
+    constexpr ControlBuilder penWidthPixels(int pixels) const
+        requires kIsOneOf<K, Kind::Line, Kind::Shape>
+    {
+        return with([&](Control& r) { r.penWidth = pixels; });
+    }
+    constexpr ControlBuilder head(int backTwips, int spreadTwips) const
+        requires(K == Kind::Line)
+    {
+        return with([&](Control& r) { r.headBack = backTwips; r.headSpread = spreadTwips; });
+    }
+    constexpr ControlBuilder filled(Fill style, Colour c) const
+        requires(K == Kind::Shape)
+    {
+        return with([&](Control& r) { r.fillStyle = style; r.fillColour = c; });
+    }
+
+    // Images.
+    constexpr ControlBuilder stretch() const
+        requires(K == Kind::Image)
+    {
+        return with([](Control& r) { r.stretched = true; });
+    }
+    constexpr ControlBuilder depicting(std::string_view words) const
+        requires(K == Kind::Image)
+    {
+        return with([&](Control& r) { r.depicts = words; });
+    }
+
+private:
+    template <class Change>
+    constexpr ControlBuilder with(Change change) const
+    {
+        ControlBuilder result = *this;
+        change(result.m_control);
+        return result;
+    }
+
+    Control m_control;
+};
+
+constexpr ControlBuilder<Kind::Label> label(std::string_view name, TwipRect rect, std::string_view text)
 {
-    return makeControl(Kind::Label, name, rect, text);
+    return {name, rect, text};
 }
 
 // A label whose size follows its text; only its left and top edges are given.
-constexpr Control sizingLabel(std::string_view name, TwipPoint at, std::string_view text)
+constexpr ControlBuilder<Kind::Label> sizingLabel(std::string_view name, TwipPoint at, std::string_view text)
 {
     return label(name, {at.x, at.y, 0, 0}, text).followsText();
 }
 
-constexpr Control scrollBar(std::string_view name, TwipRect rect)
+constexpr ControlBuilder<Kind::ScrollBar> scrollBar(std::string_view name, TwipRect rect)
 {
-    return makeControl(Kind::ScrollBar, name, rect);
+    return {name, rect};
 }
 
-constexpr Control marker(std::string_view name, TwipRect rect, std::string_view text = {})
+constexpr ControlBuilder<Kind::Marker> marker(std::string_view name, TwipRect rect, std::string_view text = {})
 {
-    return makeControl(Kind::Marker, name, rect, text);
+    return {name, rect, text};
 }
 
 // The window's hidden marker: never visible; selecting it re-arms the others.
-constexpr Control hiddenMarker(std::string_view name, TwipRect rect)
+constexpr ControlBuilder<Kind::Marker> hiddenMarker(std::string_view name, TwipRect rect)
 {
     Control c = marker(name, rect);
     c.isHidden = true;
-    return c;
+    return ControlBuilder<Kind::Marker>(c);
 }
 
-constexpr Control button(std::string_view name, TwipRect rect, std::string_view caption)
+constexpr ControlBuilder<Kind::Button> button(std::string_view name, TwipRect rect, std::string_view caption)
 {
-    return makeControl(Kind::Button, name, rect, caption);
+    return {name, rect, caption};
 }
 
-// A multi-line text box whose text is a plain-text resource.
-constexpr Control textBox(std::string_view name, TwipRect rect, std::string_view resource)
+// A multi-line text box, framed, whose text is a plain-text resource.
+constexpr ControlBuilder<Kind::TextBox> textBox(std::string_view name, TwipRect rect, std::string_view resource)
 {
-    Control c = makeControl(Kind::TextBox, name, rect, resource);
-    c.textIsResource = true;
+    Control c = ControlBuilder<Kind::TextBox>(name, rect, resource);
     c.hasBorder = true;
-    return c;
+    return ControlBuilder<Kind::TextBox>(c);
 }
 
-constexpr Control line(std::string_view name, TwipPoint from, TwipPoint to)
+constexpr ControlBuilder<Kind::Line> line(std::string_view name, TwipPoint from, TwipPoint to)
 {
-    Control c = makeControl(Kind::Line, name, {});
+    Control c = ControlBuilder<Kind::Line>(name, {});
     c.from = from;
     c.to = to;
-    return c;
+    return ControlBuilder<Kind::Line>(c);
 }
 
 // A line with an arrow head at `tip`: two strokes from the tip, `back`
 // twips back along the shaft and `spread` twips to either side.
-constexpr Control arrow(std::string_view name, TwipPoint from, TwipPoint tip, int back = 120, int spread = 120)
+constexpr ControlBuilder<Kind::Line> arrow(std::string_view name, TwipPoint from, TwipPoint tip, int backTwips = 120,
+                                           int spreadTwips = 120)
 {
-    return line(name, from, tip).head(back, spread);
+    return line(name, from, tip).head(backTwips, spreadTwips);
 }
 
-constexpr Control shape(std::string_view name, ShapeKind kind, TwipRect rect)
+constexpr ControlBuilder<Kind::Shape> shape(std::string_view name, ShapeKind kind, TwipRect rect)
 {
-    Control c = makeControl(Kind::Shape, name, rect);
+    Control c = ControlBuilder<Kind::Shape>(name, rect);
     c.shapeKind = kind;
-    return c;
+    return ControlBuilder<Kind::Shape>(c);
 }
 
 // A picture from the program's resources; it takes its own size unless stretched.
-constexpr Control image(std::string_view name, TwipRect rect, std::string_view resource)
+constexpr ControlBuilder<Kind::Image> image(std::string_view name, TwipRect rect, std::string_view resource)
 {
-    return makeControl(Kind::Image, name, rect, resource);
+    return {name, rect, resource};
 }
 
 enum class MenuRole { Plain, Print };

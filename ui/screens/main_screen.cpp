@@ -26,7 +26,7 @@ constexpr Control kControls[] = {
     label("Label6", {5640, 1440, 2052, 252}, "Information on this program").back(kWindowBack),
     marker("Optadjust", {5280, 2040, 132, 252}).back(kWindowBack).namedBy("Lbladjust"),
     label("Lbladjust", {5640, 2040, 1932, 252}, " Adjust Design C.G.Range").back(kWindowBack),
-    line("Line1", {5280, 2520}, {7560, 2520}).colour(kValueLabel).width(2),
+    line("Line1", {5280, 2520}, {7560, 2520}).colour(kValueLabel).penWidthPixels(2),
     marker("Option2", {5280, 2880, 132, 252}).back(kWindowBack).namedBy("Label2"),
     label("Label2", {5640, 2880, 1692, 252}, "3 point Tail-Dragger").back(kWindowBack),
     marker("Option3", {5280, 3480, 132, 192}).back(kWindowBack).namedBy("Label3"),

@@ -22,18 +22,18 @@ constexpr int kBarWidth = 732;
 constexpr int kValueWidth = 492;
 constexpr int kRowHeight = 252;
 
-constexpr Control bar(std::string_view name, TwipPoint at)
+constexpr auto bar(std::string_view name, TwipPoint at)
 {
     return scrollBar(name, {at.x, at.y, kBarWidth, kRowHeight});
 }
 
-constexpr Control coloured(std::string_view name, TwipPoint at, std::string_view text, Colour colour)
+constexpr auto coloured(std::string_view name, TwipPoint at, std::string_view text, Colour colour)
 {
     return label(name, {at.x, at.y, kValueWidth, kRowHeight}, text).back(colour).centred();
 }
 
 // The empty weight and C.G. arrive from Form2 in white, bordered, bold labels.
-constexpr Control carried(std::string_view name, TwipPoint at)
+constexpr auto carried(std::string_view name, TwipPoint at)
 {
     return label(name, {at.x, at.y, kValueWidth, kRowHeight}, "").back(kWhite).border().centred().font(7.8, Bold);
 }
@@ -88,7 +88,7 @@ constexpr Control kControls[] = {
     bar("Hsbd7", {8280, 5160}).range(-80, 0).largeStep(10).startsAt(0).echoesInto("Lbld7").namedBy("lbld7w"),
     coloured("Lbld7", {7800, 5160}, "0 ", kOil),
     label("lbld7w", {7440, 5160, 372, 252}, "d7").back(kWindowBack).centred(),
-    line("InputDivider", {4800, 4680}, {4800, 5760}).colour(kValueLabel).width(3),
+    line("InputDivider", {4800, 4680}, {4800, 5760}).colour(kValueLabel).penWidthPixels(3),
 
     // Results, in front of their unit labels where the two touch.
     button("Cmdrwcg", {5040, 1080, 1212, 492}, "Calculate  C.G."),
@@ -126,18 +126,18 @@ constexpr Control kControls[] = {
     line("MainLegFront", {2880, 3480}, {3120, 4320}),
     line("MainLegRear", {3480, 3480}, {3120, 4320}),
     line("TailLeg", {7440, 3240}, {7560, 3480}),
-    shape("MainWheel", ShapeKind::Circle, {2880, 4080, 492, 492}).width(2).filled(Fill::Solid, kWheelGrey),
-    shape("TailWheel", ShapeKind::Circle, {7440, 3360, 252, 252}).width(2).filled(Fill::Solid, kWheelGrey),
+    shape("MainWheel", ShapeKind::Circle, {2880, 4080, 492, 492}).penWidthPixels(2).filled(Fill::Solid, kWheelGrey),
+    shape("TailWheel", ShapeKind::Circle, {7440, 3360, 252, 252}).penWidthPixels(2).filled(Fill::Solid, kWheelGrey),
     line("PropellerUpper", {1440, 1800}, {1440, 2760}),
     shape("PropellerHub", ShapeKind::Rectangle, {1440, 2880, 132, 252}),
     line("PropellerLower", {1440, 3240}, {1440, 4200}),
 
     label("Label2", {3240, 1800, 732, 252}, " Fuel").back(kFuel).centred(),
     shape("UpperWing", ShapeKind::Oval, {2880, 1800, 1332, 252}),
-    line("FrontCushion", {2880, 3000}, {3240, 3000}).width(2),
-    line("FrontBack", {3360, 2520}, {3240, 3000}).colour(kPilotSeatBack).width(2),
-    line("RearCushion", {3600, 3000}, {3960, 3000}).width(2),
-    line("RearBack", {4080, 2520}, {3960, 3000}).colour(kRearSeatBack).width(2),
+    line("FrontCushion", {2880, 3000}, {3240, 3000}).penWidthPixels(2),
+    line("FrontBack", {3360, 2520}, {3240, 3000}).colour(kPilotSeatBack).penWidthPixels(2),
+    line("RearCushion", {3600, 3000}, {3960, 3000}).penWidthPixels(2),
+    line("RearBack", {4080, 2520}, {3960, 3000}).colour(kRearSeatBack).penWidthPixels(2),
     label("Label4", {4080, 2160, 1212, 252}, " <- Passenger").back(kPassenger),
     label("Label3", {4200, 2640, 732, 252}, "Baggage").back(kBaggage),
     label("Label5", {2040, 2760, 372, 252}, "  Oil").back(kOil),

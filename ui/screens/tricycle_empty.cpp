@@ -105,8 +105,8 @@ constexpr Control kControls[] = {
     shape("tailplane", ShapeKind::Oval, {6120, 1920, 852, 132}),
     shape("wing", ShapeKind::Oval, {2640, 2400, 1572, 252}),
     shape("frontSeatHead", ShapeKind::Circle, {2880, 1560, 252, 252}),
-    shape("mainWheel", ShapeKind::Circle, {3360, 3120, 492, 492}).filled(Fill::Solid, kWheelGrey).width(2),
-    shape("noseWheel", ShapeKind::Circle, {1440, 3240, 492, 372}).filled(Fill::Solid, kWheelGrey).width(2),
+    shape("mainWheel", ShapeKind::Circle, {3360, 3120, 492, 492}).filled(Fill::Solid, kWheelGrey).penWidthPixels(2),
+    shape("noseWheel", ShapeKind::Circle, {1440, 3240, 492, 372}).filled(Fill::Solid, kWheelGrey).penWidthPixels(2),
 };
 
 constexpr std::string_view kTabOrder[] = {

@@ -83,7 +83,7 @@ constexpr Control kControls[] = {
     label("Label37", {6960, 4560, 252, 252}, "d7").back(kWindowBack),
     scrollBar("HSbd7", {7560, 4560, 972, 252}).range(-80, 0).largeStep(10).startsAt(0).echoesInto("lbld7")
         .namedBy("Label37"),
-    line("inputDivider", {4440, 4020}, {4440, 5170}).colour(kValueLabel).width(3),
+    line("inputDivider", {4440, 4020}, {4440, 5170}).colour(kValueLabel).penWidthPixels(3),
 
     // Results
     button("Command1", {4680, 960, 1332, 492}, " Calculate  C.G."),
@@ -117,9 +117,9 @@ constexpr Control kControls[] = {
 
     // Side view: the seats, in front of the d4 tag that the front seat back reaches into
     line("frontSeatCushion", {3360, 2530}, {3000, 2530}),
-    line("frontSeatBack", {3480, 2070}, {3360, 2530}).colour(kPilotSeatBack).width(2),
+    line("frontSeatBack", {3480, 2070}, {3360, 2530}).colour(kPilotSeatBack).penWidthPixels(2),
     line("rearSeatCushion", {4080, 2530}, {3720, 2530}),
-    line("rearSeatBack", {4200, 2070}, {4080, 2530}).colour(kRearSeatBack).width(2),
+    line("rearSeatBack", {4200, 2070}, {4080, 2530}).colour(kRearSeatBack).penWidthPixels(2),
 
     // Side view: labels
     label("Label1", {3480, 840, 732, 252}, "Datum").back(kWhite).fore(kRed).border().centred().font(7.8, Bold),
@@ -183,8 +183,8 @@ constexpr Control kControls[] = {
     shape("propellerHub", ShapeKind::Rectangle, {1320, 2280, 132, 132}),
     shape("wing", ShapeKind::Oval, {2760, 2760, 1812, 252}),
     shape("tailplane", ShapeKind::Oval, {6600, 2160, 852, 132}),
-    shape("mainWheel", ShapeKind::Circle, {3600, 3360, 492, 492}).filled(Fill::Solid, kWheelGrey).width(2),
-    shape("noseWheel", ShapeKind::Circle, {1800, 3480, 492, 372}).filled(Fill::Solid, kWheelGrey).width(2),
+    shape("mainWheel", ShapeKind::Circle, {3600, 3360, 492, 492}).filled(Fill::Solid, kWheelGrey).penWidthPixels(2),
+    shape("noseWheel", ShapeKind::Circle, {1800, 3480, 492, 372}).filled(Fill::Solid, kWheelGrey).penWidthPixels(2),
 };
 
 constexpr std::string_view kTabOrder[] = {

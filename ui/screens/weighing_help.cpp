@@ -13,7 +13,7 @@ constexpr auto kMenu = fileMenu("mnuFile", "mnuFilePrint", "mnuFileExit");
 // The text fills the window; the exit button stands over it.
 constexpr Control kControls[] = {
     button("cmdexithelp", {4440, 3720, 1212, 372}, " Exit   Help"),
-    textBox("Txthelp", {0, 0, 6030, 6615}, ":/texts/help.txt").scrollBar(),
+    textBox("Txthelp", {0, 0, 6030, 6615}, ":/texts/help.txt").withVerticalScrollBar(),
 };
 
 constexpr std::string_view kTabOrder[] = {"Txthelp", "cmdexithelp"};
