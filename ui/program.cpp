@@ -7,6 +7,7 @@
 #include "ui/look.h"
 #include "ui/picture_file.h"
 #include "ui/screens/screens.h"
+#include "ui/ways_back.h"
 #include "ui/windows.h"
 
 namespace vantrel::ui {
@@ -43,6 +44,7 @@ Program::Program()
 {
     setUpLook();
     m_windows = std::make_unique<Windows>(screens::programScreens());
+    checkWaysBack(*m_windows);
 }
 
 Program::~Program() = default;

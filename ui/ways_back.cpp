@@ -76,21 +76,40 @@ void run(const WayBack& way, std::string_view self, Windows& windows)
     }
 }
 
+constexpr std::string_view kMainScreen = "Form1";
+constexpr std::string_view kMainScreenHiddenMarker = "Option4";
+
 } // namespace
 
 void reArmMainScreen(Windows& windows)
 {
-    Window* main = windows.load("Form1");
+    Window* main = windows.load(kMainScreen);
     if (!main)
         return;
     // Selecting the hidden marker runs its handler, which shows the main
     // screen. Already selected (the help screen is reached by a menu), it
     // runs nothing, yet the user may have minimised the main screen: the
     // way back shows it all the same.
-    const bool armed = main->marker("Option4")->isChecked();
-    main->select("Option4");
+    const bool armed = main->marker(kMainScreenHiddenMarker)->isChecked();
+    main->select(kMainScreenHiddenMarker);
     if (armed)
-        windows.show("Form1");
+        windows.show(kMainScreen);
+}
+
+void checkWaysBack(const Windows& windows)
+{
+    constexpr std::string_view table = "The table of ways back";
+    requireControlOf(windows, kMainScreen, kMainScreenHiddenMarker, table);
+    for (const WayBack& way : kWaysBack) {
+        for (std::string_view command : way.commands) {
+            if (!command.empty() && command != CloseBox)
+                requireControlOf(windows, way.window, command, table);
+        }
+        for (const Action& action : way.steps) {
+            if (!action.window.empty() && !windows.has(action.window))
+                requireControlOf(windows, action.window, {}, table);
+        }
+    }
 }
 
 void bindWaysBack(Window& window, Windows& windows)
@@ -104,7 +123,7 @@ void bindWaysBack(Window& window, Windows& windows)
             auto handler = [&way, &windows, self = way.window] { run(way, self, windows); };
             if (command == CloseBox)
                 window.onCloseBox(handler);
-            else if (window.control(command) || window.menuEntry(command))
+            else
                 window.onClick(command, handler);
         }
     }

@@ -340,6 +340,8 @@ void Window::setTabOrder()
     QWidget* previous = nullptr;
     for (std::string_view name : m_design.tabOrder) {
         QWidget* widget = control(name);
+        if (!widget)
+            missing(name, "control for the tab order");
         widget->setFocusPolicy(qobject_cast<QScrollBar*>(widget) ? Qt::TabFocus : Qt::StrongFocus);
         if (previous)
             QWidget::setTabOrder(previous, widget);
@@ -397,9 +399,18 @@ QAction* Window::menuEntry(std::string_view name) const
     return found == m_menuEntries.end() ? nullptr : found->second;
 }
 
+void Window::missing(std::string_view name, const char* kind) const
+{
+    qFatal("%s has no %s \"%s\"", objectName().toUtf8().constData(), kind,
+           QByteArray(name.data(), qsizetype(name.size())).constData());
+}
+
 QString Window::text(std::string_view labelName) const
 {
-    return label(labelName)->text();
+    const QLabel* found = label(labelName);
+    if (!found)
+        missing(labelName, "label");
+    return found->text();
 }
 
 QString Window::initialText(std::string_view labelName) const
@@ -410,27 +421,38 @@ QString Window::initialText(std::string_view labelName) const
 
 void Window::setText(std::string_view labelName, const QString& text)
 {
-    static_cast<Label*>(label(labelName))->setText(text);
+    auto* found = qobject_cast<Label*>(label(labelName));
+    if (!found)
+        missing(labelName, "label");
+    found->setText(text);
 }
 
 void Window::select(std::string_view markerName)
 {
-    marker(markerName)->setChecked(true);
+    QRadioButton* found = marker(markerName);
+    if (!found)
+        missing(markerName, "marker");
+    found->setChecked(true);
 }
 
 void Window::onClick(std::string_view name, std::function<void()> handler)
 {
     if (QAction* entry = menuEntry(name))
         connect(entry, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
+    else if (QAbstractButton* found = button(name))
+        connect(found, &QAbstractButton::clicked, this, [handler = std::move(handler)] { handler(); });
     else
-        connect(button(name), &QAbstractButton::clicked, this, [handler = std::move(handler)] { handler(); });
+        missing(name, "button or menu entry");
 }
 
 void Window::onSelect(std::string_view markerName, std::function<void()> handler)
 {
+    QRadioButton* found = marker(markerName);
+    if (!found)
+        missing(markerName, "marker");
     // toggled(true) fires on a real change of selection only, so clicking
     // the marker that is already selected runs nothing.
-    connect(marker(markerName), &QAbstractButton::toggled, this, [handler = std::move(handler)](bool on) {
+    connect(found, &QAbstractButton::toggled, this, [handler = std::move(handler)](bool on) {
         if (on)
             handler();
     });

@@ -57,6 +57,8 @@ public:
     QPlainTextEdit* textBox(std::string_view name) const;
     QAction* menuEntry(std::string_view name) const;
 
+    // These stop the program, naming the window and the name, if the window
+    // has no control of the name and kind; the lookups above give nullptr.
     QString text(std::string_view labelName) const;
     // The text a label starts with when the window is loaded.
     QString initialText(std::string_view labelName) const;
@@ -87,6 +89,9 @@ private:
     void nameControls();
     void setTabOrder();
     void showFocus();
+    // Stops the program, naming the window and the name: a handler or the
+    // window's own table asked for a control the window does not have.
+    [[noreturn]] void missing(std::string_view name, const char* kind) const;
 
     const WindowDesign& m_design;
     QMenuBar* m_menuBar = nullptr;

@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <algorithm>
 #include <cmath>
 
 #include "ui/frame_extents.h"
@@ -17,6 +18,28 @@ int centredEdge(double screenTwips, double outerTwips)
 {
     const long difference = std::lrint(screenTwips - outerTwips); // half to even
     return int(difference / 2);
+}
+
+namespace {
+
+QByteArray bytes(std::string_view text)
+{
+    return QByteArray(text.data(), qsizetype(text.size()));
+}
+
+} // namespace
+
+void requireControlOf(const Windows& windows, std::string_view windowName, std::string_view name,
+                      std::string_view usedBy)
+{
+    const WindowDesign* design = windows.design(windowName);
+    if (!design)
+        qFatal("%s refers to the window %s, which the program does not have", bytes(usedBy).constData(),
+               bytes(windowName).constData());
+    if (std::ranges::find(design->controls, name, &Control::name) == design->controls.end()
+        && std::ranges::find(design->menu, name, &MenuEntry::name) == design->menu.end())
+        qFatal("%s refers to \"%s\" of %s, which %s does not have", bytes(usedBy).constData(), bytes(name).constData(),
+               bytes(windowName).constData(), bytes(windowName).constData());
 }
 
 Windows::Windows(std::span<const ScreenDefinition> screens) : m_screens(screens) {}
@@ -39,6 +62,12 @@ const ScreenDefinition* Windows::definition(std::string_view name) const
 bool Windows::has(std::string_view name) const
 {
     return definition(name) != nullptr;
+}
+
+const WindowDesign* Windows::design(std::string_view name) const
+{
+    const ScreenDefinition* screen = definition(name);
+    return screen ? screen->design : nullptr;
 }
 
 Window* Windows::find(std::string_view name) const

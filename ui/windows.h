@@ -7,6 +7,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "ui/control_names.h"
 #include "ui/window.h"
 
 namespace vantrel::ui {
@@ -18,6 +19,21 @@ struct ScreenDefinition {
     const WindowDesign* design;
     void (*bind)(Window& window, Windows& windows);
 };
+
+// A screen of the program, its tables' names checked as it compiles.
+template <const WindowDesign& Design>
+consteval ScreenDefinition defineScreen(void (*bind)(Window& window, Windows& windows))
+{
+    checkTableNames<Design>();
+    return {&Design, bind};
+}
+
+// Stops the program, naming both windows and the name, unless the program
+// has the window `windowName` and it has a control or menu entry of that
+// name. For the names one window uses of another, which the compiler
+// cannot check: called as the using window is bound, or at start.
+void requireControlOf(const Windows& windows, std::string_view windowName, std::string_view name,
+                      std::string_view usedBy);
 
 // The left (or top) edge in twips that centres a window of the given outer
 // size on a screen: the difference rounded half to even, then halved
@@ -34,6 +50,8 @@ public:
     ~Windows() override;
 
     bool has(std::string_view name) const;
+    // The layout of a window the program has, loaded or not; nullptr for any other name.
+    const WindowDesign* design(std::string_view name) const;
     Window* find(std::string_view name) const;
     // Loads the window hidden and centred if it is not loaded yet. Gives
     // nullptr for a window the program does not have, or after End.

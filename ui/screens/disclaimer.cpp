@@ -31,6 +31,6 @@ void bind(Window&, Windows&) {}
 
 } // namespace
 
-const ScreenDefinition kDisclaimerScreen{&kDesign, bind};
+const ScreenDefinition kDisclaimerScreen = defineScreen<kDesign>(bind);
 
 } // namespace vantrel::ui::screens

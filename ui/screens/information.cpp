@@ -74,6 +74,6 @@ void bind(Window&, Windows&) {}
 
 } // namespace
 
-const ScreenDefinition kInformationScreen{&kDesign, bind};
+const ScreenDefinition kInformationScreen = defineScreen<kDesign>(bind);
 
 } // namespace vantrel::ui::screens

@@ -33,6 +33,6 @@ void bind(Window&, Windows&) {}
 
 } // namespace
 
-const ScreenDefinition kLimitationsScreen{&kDesign, bind};
+const ScreenDefinition kLimitationsScreen = defineScreen<kDesign>(bind);
 
 } // namespace vantrel::ui::screens

@@ -58,21 +58,24 @@ constexpr WindowDesign kDesign{
     .tabOrder = kTabOrder,
 };
 
+// The names the bindings below use, checked against the tables above.
+constexpr WindowNames in{kControls, kMenu};
+
 void bind(Window& window, Windows& windows)
 {
     // Each choice opens one window and stays selected until a way back re-arms it.
-    window.onSelect("Option1", [&windows] { windows.show("Form3"); });
-    window.onSelect("Optadjust", [&windows] { windows.show("Form11"); });
-    window.onSelect("Option2", [&windows] { windows.show("Form2"); });
-    window.onSelect("Option3", [&windows] { windows.show("Form5"); });
-    window.onSelect("Option4", [&windows] { windows.show("Form1"); });
+    window.onSelect(in("Option1"), [&windows] { windows.show("Form3"); });
+    window.onSelect(in("Optadjust"), [&windows] { windows.show("Form11"); });
+    window.onSelect(in("Option2"), [&windows] { windows.show("Form2"); });
+    window.onSelect(in("Option3"), [&windows] { windows.show("Form5"); });
+    window.onSelect(in("Option4"), [&windows] { windows.show("Form1"); });
     // The menus select no marker.
-    window.onClick("mnuFilehelp", [&windows] { windows.show("Form7"); });
-    window.onClick("mnuLimitations", [&windows] { windows.show("Form10"); });
+    window.onClick(in("mnuFilehelp"), [&windows] { windows.show("Form7"); });
+    window.onClick(in("mnuLimitations"), [&windows] { windows.show("Form10"); });
 }
 
 } // namespace
 
-const ScreenDefinition kMainScreen{&kDesign, bind};
+const ScreenDefinition kMainScreen = defineScreen<kDesign>(bind);
 
 } // namespace vantrel::ui::screens

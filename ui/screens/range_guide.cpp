@@ -87,6 +87,6 @@ void bind(Window&, Windows&) {}
 
 } // namespace
 
-const ScreenDefinition kRangeGuideScreen{&kDesign, bind};
+const ScreenDefinition kRangeGuideScreen = defineScreen<kDesign>(bind);
 
 } // namespace vantrel::ui::screens

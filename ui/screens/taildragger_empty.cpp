@@ -131,30 +131,33 @@ constexpr WindowDesign kDesign{
     .tabOrder = kTabOrder,
 };
 
+// The names the bindings below use, checked against the tables above.
+constexpr WindowNames in{kControls, kMenu};
+
 void bind(Window& window, Windows& windows)
 {
-    bindEmptyCalculations(window, {.rw = "lblrw",
-                                   .lw = "LblLW",
-                                   .thirdWheel = "LblTW",
-                                   .d2 = "Lbld2",
-                                   .weightButton = "CmdOEW",
-                                   .weightResult = "lblOEW",
-                                   .cgButton = "CmdECG",
-                                   .cgResult = "lblECG"});
-    bindRangeEntry(window, {.marker = "Option2",
-                            .rangeLabel = "lbldesign",
+    bindEmptyCalculations(window, {.rw = in("lblrw"),
+                                   .lw = in("LblLW"),
+                                   .thirdWheel = in("LblTW"),
+                                   .d2 = in("Lbld2"),
+                                   .weightButton = in("CmdOEW"),
+                                   .weightResult = in("lblOEW"),
+                                   .cgButton = in("CmdECG"),
+                                   .cgResult = in("lblECG")});
+    bindRangeEntry(window, {.marker = in("Option2"),
+                            .rangeLabel = in("lbldesign"),
                             .prompt = "e.g. 8 to 17.5 ",
                             .title = "Enter design cg",
-                            .hiddenMarker = "Option3"});
+                            .hiddenMarker = in("Option3")});
     bindNextStep(window, windows,
-                 {.marker = "Option1",
+                 {.marker = in("Option1"),
                   .target = "Form4",
-                  .carries = {{{"lbldesign", "Lbldesign"}, {"lblOEW", "Lbleaw"}, {"lblECG", "Lbld1"}}},
-                  .hiddenMarker = "Option3"});
+                  .carries = {{{in("lbldesign"), "Lbldesign"}, {in("lblOEW"), "Lbleaw"}, {in("lblECG"), "Lbld1"}}},
+                  .hiddenMarker = in("Option3")});
 }
 
 } // namespace
 
-const ScreenDefinition kTaildraggerEmpty{&kDesign, bind};
+const ScreenDefinition kTaildraggerEmpty = defineScreen<kDesign>(bind);
 
 } // namespace vantrel::ui::screens

@@ -196,21 +196,24 @@ constexpr WindowDesign kDesign{
     .tabOrder = kTabOrder,
 };
 
+// The names the bindings below use, checked against the tables above.
+constexpr WindowNames in{kControls, kMenu};
+
 void bind(Window& window, Windows&)
 {
-    bindLoadedCalculations(window, {.weights = {"Lbleaw", "Lblfuel", "Lblpilot", "Lblother", "Lblpass", "Lblbag", "Lbloil"},
-                                    .arms = {"Lbld1", "Lbld3", "Lbld8", "Lbld9", "Lbld5", "Lbld6", "Lbld7"},
+    bindLoadedCalculations(window, {.weights = {in("Lbleaw"), in("Lblfuel"), in("Lblpilot"), in("Lblother"), in("Lblpass"), in("Lblbag"), in("Lbloil")},
+                                    .arms = {in("Lbld1"), in("Lbld3"), in("Lbld8"), in("Lbld9"), in("Lbld5"), in("Lbld6"), in("Lbld7")},
                                     .totalStyle = core::WeightStyle::Plain,
-                                    .weightButton = "CmdTwt",
-                                    .weightResult = "Lbltwt",
-                                    .cgButton = "Cmdrwcg",
-                                    .cgResult = "Lblrcg",
-                                    .emptyWeightCaption = "lbloew",
-                                    .emptyCgCaption = "Label17"});
+                                    .weightButton = in("CmdTwt"),
+                                    .weightResult = in("Lbltwt"),
+                                    .cgButton = in("Cmdrwcg"),
+                                    .cgResult = in("Lblrcg"),
+                                    .emptyWeightCaption = in("lbloew"),
+                                    .emptyCgCaption = in("Label17")});
 }
 
 } // namespace
 
-const ScreenDefinition kTaildraggerLoaded{&kDesign, bind};
+const ScreenDefinition kTaildraggerLoaded = defineScreen<kDesign>(bind);
 
 } // namespace vantrel::ui::screens

@@ -125,27 +125,30 @@ constexpr WindowDesign kDesign{
     .tabOrder = kTabOrder,
 };
 
+// The names the bindings below use, checked against the tables above.
+constexpr WindowNames in{kControls, kMenu};
+
 void bind(Window& window, Windows& windows)
 {
     bindEmptyCalculations(window, {
-        .rw = "LblRW", .lw = "LblLW", .thirdWheel = "LblNW", .d2 = "lbld2",
-        .weightButton = "CmdOEW", .weightResult = "lblOEW",
-        .cgButton = "CmdECG", .cgResult = "lblecg",
+        .rw = in("LblRW"), .lw = in("LblLW"), .thirdWheel = in("LblNW"), .d2 = in("lbld2"),
+        .weightButton = in("CmdOEW"), .weightResult = in("lblOEW"),
+        .cgButton = in("CmdECG"), .cgResult = in("lblecg"),
     });
     bindRangeEntry(window, {
-        .marker = "Option1", .rangeLabel = "Lbldesign",
+        .marker = in("Option1"), .rangeLabel = in("Lbldesign"),
         .prompt = "e.g. 8 to 15:", .title = "Designers C.G. Range",
-        .hiddenMarker = "Option2",
+        .hiddenMarker = in("Option2"),
     });
     bindNextStep(window, windows, {
-        .marker = "Optrcg", .target = "Form6",
-        .carries = {{{"Lbldesign", "Lbldesign"}, {"lblOEW", "Lbleaw"}, {"lblecg", "Lbld1"}}},
-        .hiddenMarker = "Option2",
+        .marker = in("Optrcg"), .target = "Form6",
+        .carries = {{{in("Lbldesign"), "Lbldesign"}, {in("lblOEW"), "Lbleaw"}, {in("lblecg"), "Lbld1"}}},
+        .hiddenMarker = in("Option2"),
     });
 }
 
 } // namespace
 
-const ScreenDefinition kTricycleEmpty{&kDesign, bind};
+const ScreenDefinition kTricycleEmpty = defineScreen<kDesign>(bind);
 
 } // namespace vantrel::ui::screens

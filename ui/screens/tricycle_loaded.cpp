@@ -205,20 +205,23 @@ constexpr WindowDesign kDesign{
     .verticalUnit = 0.9447932,
 };
 
+// The names the bindings below use, checked against the tables above.
+constexpr WindowNames in{kControls, kMenu};
+
 void bind(Window& window, Windows&)
 {
     bindLoadedCalculations(window, {
-        .weights = {"Lbleaw", "Lblfuel", "Lblpilot", "Lblother", "Lblpass", "Lblbag", "lbloil"},
-        .arms = {"Lbld1", "Lbld3", "Lbld4", "Lbld8", "Lbld5", "Lbld6", "lbld7"},
+        .weights = {in("Lbleaw"), in("Lblfuel"), in("Lblpilot"), in("Lblother"), in("Lblpass"), in("Lblbag"), in("lbloil")},
+        .arms = {in("Lbld1"), in("Lbld3"), in("Lbld4"), in("Lbld8"), in("Lbld5"), in("Lbld6"), in("lbld7")},
         .totalStyle = core::WeightStyle::Pattern,
-        .weightButton = "Command2", .weightResult = "Lbltwt",
-        .cgButton = "Command1", .cgResult = "Lblrcg",
-        .emptyWeightCaption = "Label11", .emptyCgCaption = "Label19",
+        .weightButton = in("Command2"), .weightResult = in("Lbltwt"),
+        .cgButton = in("Command1"), .cgResult = in("Lblrcg"),
+        .emptyWeightCaption = in("Label11"), .emptyCgCaption = in("Label19"),
     });
 }
 
 } // namespace
 
-const ScreenDefinition kTricycleLoaded{&kDesign, bind};
+const ScreenDefinition kTricycleLoaded = defineScreen<kDesign>(bind);
 
 } // namespace vantrel::ui::screens

@@ -27,7 +27,7 @@ struct Texts {
     std::array<std::string, N> owned;
     std::array<std::string_view, N> views;
 
-    Texts(const Window& window, const std::array<std::string_view, N>& labels)
+    Texts(const Window& window, const std::array<ControlName, N>& labels)
     {
         for (std::size_t i = 0; i < N; ++i) {
             owned[i] = window.text(labels[i]).toStdString();
@@ -101,6 +101,8 @@ void bindRangeEntry(Window& window, const RangeEntry& entry)
 
 void bindNextStep(Window& window, Windows& windows, const NextStep& step)
 {
+    for (const Carry& carry : step.carries)
+        requireControlOf(windows, step.target, carry.to, window.name());
     window.onSelect(step.marker, [&window, &windows, step] {
         // Loaded first, so that the copies land on the loaded window and are
         // not replaced by its initial texts.

@@ -36,6 +36,6 @@ void bind(Window&, Windows&) {}
 
 } // namespace
 
-const ScreenDefinition kWeighingHelpScreen{&kDesign, bind};
+const ScreenDefinition kWeighingHelpScreen = defineScreen<kDesign>(bind);
 
 } // namespace vantrel::ui::screens
