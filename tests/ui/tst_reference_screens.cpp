@@ -10,7 +10,6 @@
 #include <QScrollBar>
 #include <QTextCursor>
 
-#include "ui/program.h"
 #include "ui/windows.h"
 #include "widget_fixture.h"
 
@@ -45,12 +44,10 @@ QImage printedLook(Window* window, QPlainTextEdit* box)
 
 } // namespace
 
-class ReferenceScreensTest : public QObject {
+class ReferenceScreensTest : public vantrel::test::ProgramTest {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
     void lifeCycles_data();
     void lifeCycles();
     void openingAnOpenWindowKeepsIt_data();
@@ -76,27 +73,7 @@ private:
     void run(Window* window, const QString& command);
     QString selectedMarker() const;
 
-    std::unique_ptr<Program> m_program;
-    std::unique_ptr<vantrel::test::ModalScript> m_script;
-    Window* m_main = nullptr;
 };
-
-void ReferenceScreensTest::init()
-{
-    m_script = std::make_unique<vantrel::test::ModalScript>();
-    m_program = std::make_unique<Program>();
-    m_program->start();
-    m_main = findWindow("Form1");
-    QVERIFY(m_main);
-}
-
-void ReferenceScreensTest::cleanup()
-{
-    const QStringList problems = m_script->problems();
-    m_program.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
-}
 
 // Opens a window the way the user does: the main screen's markers and
 // menus, and the disclaimer's "I  Agree" for the guide.
@@ -121,7 +98,7 @@ Window* ReferenceScreensTest::open(const QString& window)
 
 Window* ReferenceScreensTest::loaded(const QString& window) const
 {
-    return m_program->windows().find(window.toStdString());
+    return m_fixture.windows().find(window.toStdString());
 }
 
 void ReferenceScreensTest::run(Window* window, const QString& command)
@@ -253,7 +230,7 @@ void ReferenceScreensTest::guideExits()
     if (!disclaimerBehind) {
         run(guide, "CmdExit");
         QVERIFY(!loaded("Form11"));
-        m_program->windows().show("Form9"); // the user brings the guide back by clicking it
+        m_fixture.windows().show("Form9"); // the user brings the guide back by clicking it
     }
 
     run(guide, exit);
@@ -301,7 +278,7 @@ void ReferenceScreensTest::disagreeEndsWithSeveralWindowsOpen()
     Window* disclaimer = loaded("Form11");
     QVERIFY(disclaimer);
     click(disclaimer->button("cmdIdisagree"));
-    QVERIFY(m_program->windows().ended());
+    QVERIFY(m_fixture.windows().ended());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (const char* name : {"Form1", "Form3", "Form7", "Form9", "Form10", "Form11"})
         QVERIFY2(!findWindow(name), name);
@@ -332,10 +309,10 @@ void ReferenceScreensTest::typedTextIsPrintedThenLostOnUnload()
     const QImage after = printedLook(first, box);
     QVERIFY(before.copy(box->geometry()) != after.copy(box->geometry()));
 
-    m_script->expectMessage(); // no printer here
+    m_fixture.script().expectMessage(); // no printer here
     first->menuEntry(print.toStdString())->trigger();
-    QCOMPARE(m_script->seen().size(), 1);
-    QVERIFY(m_script->seen().first().text.contains("could not be printed"));
+    QCOMPARE(m_fixture.script().seen().size(), 1);
+    QVERIFY(m_fixture.script().seen().first().text.contains("could not be printed"));
     QCOMPARE(box->toPlainText(), kTyped + stored(resource));
 
     run(first, exit);

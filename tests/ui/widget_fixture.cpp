@@ -10,7 +10,9 @@
 #include <QStyleOptionSlider>
 #include <QWindow>
 
+#include "ui/program.h"
 #include "ui/window.h"
+#include "ui/windows.h"
 
 namespace vantrel::test {
 
@@ -160,6 +162,73 @@ ui::Window* findWindow(std::string_view name)
             return qobject_cast<ui::Window*>(widget);
     }
     return nullptr;
+}
+
+WidgetFixture::WidgetFixture() = default;
+WidgetFixture::~WidgetFixture() = default;
+
+void WidgetFixture::begin()
+{
+    m_script = std::make_unique<ModalScript>();
+}
+
+ui::Program& WidgetFixture::makeProgram()
+{
+    if (!m_script)
+        begin();
+    endProgram();
+    m_program = std::make_unique<ui::Program>();
+    return *m_program;
+}
+
+ui::Window* WidgetFixture::startProgram()
+{
+    makeProgram().start();
+    ui::Window* main = findWindow("Form1");
+    if (!main)
+        QTest::qFail("the program started without its main screen", __FILE__, __LINE__);
+    return main;
+}
+
+ui::Windows& WidgetFixture::useWindows(std::span<const ui::ScreenDefinition> screens)
+{
+    if (!m_script)
+        begin();
+    endProgram();
+    m_ownWindows = std::make_unique<ui::Windows>(screens);
+    return *m_ownWindows;
+}
+
+ui::Windows& WidgetFixture::windows() const
+{
+    return m_program ? m_program->windows() : *m_ownWindows;
+}
+
+void WidgetFixture::endProgram()
+{
+    m_program.reset();
+    m_ownWindows.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void WidgetFixture::finish()
+{
+    // A test skipped before it began has no script.
+    const QStringList problems = m_script ? m_script->problems() : QStringList();
+    endProgram();
+    m_script.reset();
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+}
+
+void ProgramTest::init()
+{
+    m_main = m_fixture.startProgram();
+}
+
+void ProgramTest::cleanup()
+{
+    m_fixture.finish();
+    m_main = nullptr;
 }
 
 QStringList tabOrder(ui::Window* window)
