@@ -5,7 +5,6 @@
 // and on Wayland are checked end to end (tests/e2e/).
 
 #include <QAbstractButton>
-#include <QAction>
 #include <QLabel>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -46,13 +45,7 @@ void DesktopTest::run(const QString& step)
     const QStringList parts = step.split(u'.');
     Window* window = m_fixture.windows().find(parts[0].toStdString());
     QVERIFY2(window && window->isVisible(), qPrintable(step + ": window not open"));
-    const std::string control = parts[1].toStdString();
-    if (QAction* entry = window->menuEntry(control))
-        entry->trigger();
-    else if (QRadioButton* marker = window->marker(control))
-        click(marker);
-    else
-        click(window->button(control));
+    vantrel::test::trigger(window, parts[1].toStdString());
 }
 
 void DesktopTest::showBringsBackAMinimisedWindow_data()

@@ -79,12 +79,7 @@ void MainScreenTest::endings_data()
 void MainScreenTest::endings()
 {
     QFETCH(QString, how);
-    if (how == "Command1")
-        vantrel::test::click(m_main->button("Command1"));
-    else if (how == "mnuFileExit")
-        m_main->menuEntry("mnuFileExit")->trigger();
-    else
-        m_main->close();
+    vantrel::test::trigger(m_main, how.toStdString());
     QVERIFY(m_fixture.windows().ended());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!findWindow("Form1"));

@@ -16,6 +16,7 @@
 using namespace vantrel::ui;
 using vantrel::test::click;
 using vantrel::test::findWindow;
+using vantrel::test::trigger;
 
 namespace {
 
@@ -70,7 +71,6 @@ private slots:
 private:
     Window* open(const QString& window);
     Window* loaded(const QString& window) const;
-    void run(Window* window, const QString& command);
     QString selectedMarker() const;
 
 };
@@ -99,14 +99,6 @@ Window* ReferenceScreensTest::open(const QString& window)
 Window* ReferenceScreensTest::loaded(const QString& window) const
 {
     return m_fixture.windows().find(window.toStdString());
-}
-
-void ReferenceScreensTest::run(Window* window, const QString& command)
-{
-    if (QAction* entry = window->menuEntry(command.toStdString()))
-        entry->trigger();
-    else
-        click(window->button(command.toStdString()));
 }
 
 QString ReferenceScreensTest::selectedMarker() const
@@ -157,7 +149,7 @@ void ReferenceScreensTest::lifeCycles()
     if (QPlainTextEdit* box = textBoxOf(first))
         QTest::keyClicks(box, kTyped);
 
-    run(first, exit);
+    trigger(first, exit.toStdString());
     QCOMPARE(selectedMarker(), reArms ? QString("Option4") : chosen);
     QVERIFY(m_main->isVisible());
     if (reArms)
@@ -228,12 +220,12 @@ void ReferenceScreensTest::guideExits()
     guide->move(guide->pos() + kMovedBy);
     const QPoint guidePlace = guide->pos();
     if (!disclaimerBehind) {
-        run(guide, "CmdExit");
+        trigger(guide, "CmdExit");
         QVERIFY(!loaded("Form11"));
         m_fixture.windows().show("Form9"); // the user brings the guide back by clicking it
     }
 
-    run(guide, exit);
+    trigger(guide, exit.toStdString());
     QCOMPARE(selectedMarker(), QString("Option4"));
     QTRY_COMPARE(QApplication::activeWindow(), m_main);
     QCOMPARE(loaded("Form9"), guide);
@@ -315,7 +307,7 @@ void ReferenceScreensTest::typedTextIsPrintedThenLostOnUnload()
     QVERIFY(m_fixture.script().seen().first().text.contains("could not be printed"));
     QCOMPARE(box->toPlainText(), kTyped + stored(resource));
 
-    run(first, exit);
+    trigger(first, exit.toStdString());
     Window* again = open(window);
     QVERIFY(again);
     QCOMPARE(textBoxOf(again)->toPlainText(), stored(resource));
@@ -348,7 +340,7 @@ void ReferenceScreensTest::helpOpensAtItsTopEveryTime()
             break;
         box->moveCursor(QTextCursor::End);
         QVERIFY(box->verticalScrollBar()->value() > 0);
-        run(help, exit);
+        trigger(help, exit.toStdString());
     }
 }
 

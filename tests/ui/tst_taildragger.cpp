@@ -367,7 +367,7 @@ void TaildraggerTest::longRangeCoversForm2UnitButRunsUnderForm4Unit()
 void TaildraggerTest::waysBack_data()
 {
     QTest::addColumn<QString>("window");
-    QTest::addColumn<QString>("command"); // a button, a menu entry, or "close box"
+    QTest::addColumn<QString>("command"); // a button, a menu entry, or the close box
     QTest::addColumn<bool>("stays");
     QTest::newRow("Form2 Exit") << "Form2" << "Command1" << true;
     QTest::newRow("Form2 File, Exit") << "Form2" << "munFileExit" << true;
@@ -391,12 +391,7 @@ void TaildraggerTest::waysBack()
     vantrel::test::clickArrow(form4->bar("Hsbfuel"), Arrow::Right);
 
     Window* leaving = window == "Form2" ? form2.data() : form4.data();
-    if (command == "close box")
-        leaving->close();
-    else if (QAction* entry = leaving->menuEntry(command.toStdString()))
-        entry->trigger();
-    else
-        click(leaving->button(command.toStdString()));
+    vantrel::test::trigger(leaving, command.toStdString());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     QVERIFY(m_main->isVisible());

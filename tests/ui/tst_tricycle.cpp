@@ -284,10 +284,7 @@ void TricycleTest::windowsStayWithTheirValuesAfterExit()
     const QString loadedCg = loaded->text("Lblrcg");
 
     for (auto [window, button] : {std::pair{loaded, "Command3"}, std::pair{empty, "CmdExit"}}) {
-        if (exit == "menu")
-            window->menuEntry("mnuFileExit")->trigger();
-        else
-            click(window->button(button));
+        vantrel::test::trigger(window, exit == "menu" ? "mnuFileExit" : button);
         QVERIFY(m_main->marker("Option4")->isChecked());
         QVERIFY(!m_main->marker("Option3")->isChecked());
     }

@@ -1,5 +1,6 @@
 #include "widget_fixture.h"
 
+#include <QAction>
 #include <QDir>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -229,6 +230,20 @@ void ProgramTest::cleanup()
 {
     m_fixture.finish();
     m_main = nullptr;
+}
+
+void trigger(ui::Window* window, std::string_view command)
+{
+    const QString named = QString::fromUtf8(command.data(), qsizetype(command.size()));
+    QVERIFY2(window, qPrintable("no window to run " + named + " on"));
+    if (command == kCloseBox)
+        window->close();
+    else if (QAction* entry = window->menuEntry(command))
+        entry->trigger();
+    else if (QRadioButton* marker = window->marker(command))
+        click(marker);
+    else
+        click(window->button(command));
 }
 
 QStringList tabOrder(ui::Window* window)

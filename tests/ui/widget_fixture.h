@@ -148,6 +148,11 @@ protected:
     ui::Window* m_main = nullptr; // the main screen, once started
 };
 
+// Runs a command as the user does, by its name: chooses the menu entry,
+// clicks the marker or the button, or, for kCloseBox, closes the window from
+// its frame.
+inline constexpr std::string_view kCloseBox = "close box";
+void trigger(ui::Window* window, std::string_view command);
 
 enum class Arrow { Left, Right };
 enum class Track { LeftOfThumb, RightOfThumb };
