@@ -3,17 +3,8 @@
 # calculations, then File, Print through a real print server. One page
 # comes out, holding the screen's words and both results as text.
 set -eu
-here=$(dirname "$0")
-program=$1
-. "$here/print_server.sh"
-. "$here/desktop_session.sh"
-trap 'stop_desktop; stop_print_server' EXIT
-
-start_print_server
-start_desktop
-mkdir -p "$HOME/PDF"
-
-start_program "$program"
+. "$(dirname "$0")/print_server.sh"
+start_program_with_printer "$1"
 # The main screen opens with the focus on its first marker; the next one
 # is "3 point Tail-Dragger".
 keys_to_main_screen Tab space

@@ -3,17 +3,8 @@
 # server: one PDF of one page comes out, its words readable as text. Then
 # File, Exit ends the program.
 set -eu
-here=$(dirname "$0")
-program=$1
-. "$here/print_server.sh"
-. "$here/desktop_session.sh"
-trap 'stop_desktop; stop_print_server' EXIT
-
-start_print_server
-start_desktop
-mkdir -p "$HOME/PDF"
-
-start_program "$program"
+. "$(dirname "$0")/print_server.sh"
+start_program_with_printer "$1"
 keys_to_main_screen alt+f p
 
 pdf=$(wait_for_pdf "Vantrel Program for Homebuilt Aircraft")

@@ -1,9 +1,12 @@
 # Sourced by the end-to-end tests that print: starts a private CUPS server
-# with a cups-pdf queue as its default printer, and stops it on exit.
-# Needs root (cupsd and lpadmin), as on CI.
+# with a cups-pdf queue as its default printer, and stops it on exit, after
+# the display and the program. Needs root (cupsd and lpadmin), as on CI.
+
+. "$(dirname "$0")/desktop_session.sh"
 
 E2E_CUPS_DIR=$(mktemp -d)
 E2E_CUPS_PID=
+trap 'stop_desktop; stop_print_server' EXIT
 
 stop_print_server() {
     if [ -n "$E2E_CUPS_PID" ]; then
@@ -62,6 +65,15 @@ CONF
     lpadmin -p VantrelPDF -E -v cups-pdf:/ -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd \
         -o pdftops-renderer-default=pdftocairo 2>/dev/null
     lpadmin -d VantrelPDF
+}
+
+# The opening of a printing test: the print server, a display of our own,
+# the folder cups-pdf writes into, and the program given shown on the display.
+start_program_with_printer() {
+    start_print_server
+    start_desktop
+    mkdir -p "$HOME/PDF"
+    start_program "$@"
 }
 
 # Waits for the PDF that cups-pdf writes for this test, told from any other
