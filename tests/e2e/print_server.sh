@@ -99,3 +99,26 @@ wait_for_pdf() {
 pages_of() {
     pdfinfo "$1" | sed -n 's/^Pages: *//p'
 }
+
+# The text of the one page printed for this test, told by the words it must
+# hold (as wait_for_pdf); fails unless exactly one page came out. The PDF is
+# removed, after a copy to $E2E_KEEP_PDF if that is set.
+printed_page_text() {
+    pdf=$(wait_for_pdf "$1")
+    pages=$(pages_of "$pdf")
+    echo "printed $pdf: $pages page(s)" >&2
+    text=$(pdftotext "$pdf" -)
+    [ -n "${E2E_KEEP_PDF:-}" ] && cp "$pdf" "$E2E_KEEP_PDF"
+    rm -f "$pdf"
+    [ "$pages" = 1 ] || { echo "FAIL: expected one page, got $pages" >&2; exit 1; }
+    echo "$text"
+}
+
+# Fails unless the printed text (first argument) reads each of the words after it.
+expect_page_reads() {
+    text=$1
+    shift
+    for words in "$@"; do
+        echo "$text" | grep -qF -- "$words" || { echo "FAIL: the page does not read \"$words\""; exit 1; }
+    done
+}
