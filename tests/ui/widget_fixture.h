@@ -122,7 +122,6 @@ public:
     void finish();
 
     ModalScript& script() const { return *m_script; }
-    ui::Program& program() const { return *m_program; }
     // The program's windows, or the test's own.
     ui::Windows& windows() const;
 
