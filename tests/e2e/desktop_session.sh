@@ -23,6 +23,10 @@ stop_desktop() {
     rm -rf "$E2E_TMP"
 }
 
+# What a test started stops when it ends, however it ends. A test that
+# starts more of its own sets its own trap, which calls stop_desktop too.
+trap stop_desktop EXIT
+
 # Said on the error stream, so that it is seen also from inside $(...).
 fail() {
     echo "FAIL: $*" >&2
@@ -64,6 +68,14 @@ start_window_manager() {
     cat "$E2E_TMP/openbox.log"
     echo "FAIL: the window manager did not start"
     exit 1
+}
+
+# The opening most tests share: a display of our own, the window manager on
+# it, and the program given (with its arguments) shown there.
+start_program_under_window_manager() {
+    start_desktop
+    start_window_manager
+    start_program "$@"
 }
 
 # Starts the program and waits until its main screen is on the display.

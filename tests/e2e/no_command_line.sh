@@ -5,10 +5,8 @@
 # no platform asked for, the program chooses X11. Under openbox, as a user
 # starts it.
 set -eu
-here=$(dirname "$0")
 program=$1
-. "$here/desktop_session.sh"
-trap stop_desktop EXIT
+. "$(dirname "$0")/desktop_session.sh"
 
 start_desktop
 start_window_manager

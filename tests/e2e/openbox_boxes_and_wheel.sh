@@ -4,14 +4,8 @@
 # centred on it), not to whatever window happens to be active; and the mouse
 # wheel over a scroll bar changes nothing.
 set -eu
-here=$(dirname "$0")
-program=$1
-. "$here/desktop_session.sh"
-trap stop_desktop EXIT
-
-start_desktop
-start_window_manager
-start_program "$program"
+. "$(dirname "$0")/desktop_session.sh"
+start_program_under_window_manager "$1"
 
 click_main_marker Option2
 form2=$(window_of Form2)

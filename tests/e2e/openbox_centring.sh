@@ -5,10 +5,8 @@
 # as the user opens it. Without a window manager, first, the main screen
 # stands centred as it is, with no frame.
 set -eu
-here=$(dirname "$0")
 program=$1
-. "$here/desktop_session.sh"
-trap stop_desktop EXIT
+. "$(dirname "$0")/desktop_session.sh"
 
 start_desktop
 start_program "$program"

@@ -4,14 +4,8 @@
 # window's exits re-arm the main screen, its marker can be chosen again. The
 # main screen's close box ends the program with status 0.
 set -eu
-here=$(dirname "$0")
-program=$1
-. "$here/desktop_session.sh"
-trap stop_desktop EXIT
-
-start_desktop
-start_window_manager
-start_program "$program"
+. "$(dirname "$0")/desktop_session.sh"
+start_program_under_window_manager "$1"
 
 close() {
     id=$(window_of "$1")

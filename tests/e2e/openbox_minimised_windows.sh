@@ -4,14 +4,8 @@
 # One case for each kind of Show: a main-screen marker, Next Step, a way
 # back, re-arming the main screen, the range guide's "I  Agree" and a menu.
 set -eu
-here=$(dirname "$0")
-program=$1
-. "$here/desktop_session.sh"
-trap stop_desktop EXIT
-
-start_desktop
-start_window_manager
-start_program "$program"
+. "$(dirname "$0")/desktop_session.sh"
+start_program_under_window_manager "$1"
 main=$(window_of Form1)
 
 # A marker: the tail-dragger again, with Form2 minimised.

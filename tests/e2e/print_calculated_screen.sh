@@ -3,17 +3,8 @@
 # calculations, then File, Print through a real print server. One page
 # comes out, holding the screen's words and both results as text.
 set -eu
-here=$(dirname "$0")
-program=$1
-. "$here/print_server.sh"
-. "$here/desktop_session.sh"
-trap 'stop_desktop; stop_print_server' EXIT
-
-start_print_server
-start_desktop
-mkdir -p "$HOME/PDF"
-
-start_program "$program"
+. "$(dirname "$0")/print_server.sh"
+start_program_with_printer "$1"
 # The main screen opens with the focus on its first marker; the next one
 # is "3 point Tail-Dragger".
 keys_to_main_screen Tab space
@@ -22,21 +13,10 @@ screen=$(timeout 10 xdotool search --all --sync --onlyvisible --pid "$E2E_PROGRA
 xdotool windowfocus --sync "$screen"
 # Its focus starts on Exit; four Tabs reach "Calculate Empty C.G.", the next
 # "Calculate Empty Wt.".
-for key in Tab Tab Tab Tab Return Tab Return alt+f p; do
-    xdotool key "$key"
-    sleep 0.3
-done
+keys Tab Tab Tab Tab Return Tab Return alt+f p
 
-pdf=$(wait_for_pdf "Calculate Empty C.G. for Taildragger")
-pages=$(pages_of "$pdf")
-echo "printed $pdf: $pages page(s)"
-text=$(pdftotext "$pdf" -)
-[ -n "${E2E_KEEP_PDF:-}" ] && cp "$pdf" "$E2E_KEEP_PDF"
-rm -f "$pdf"
-[ "$pages" = 1 ] || { echo "FAIL: expected one page, got $pages"; exit 1; }
-for words in "Calculate Empty C.G." "7.11" "492" "<-- click here to calculate most rearward loading"; do
-    echo "$text" | grep -qF -- "$words" || { echo "FAIL: the page does not read \"$words\""; exit 1; }
-done
+text=$(printed_page_text "Calculate Empty C.G. for Taildragger")
+expect_page_reads "$text" "Calculate Empty C.G." "7.11" "492" "<-- click here to calculate most rearward loading"
 
 keys_to_main_screen alt+f x
 expect_program_end "File, Exit"

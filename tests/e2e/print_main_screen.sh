@@ -3,30 +3,13 @@
 # server: one PDF of one page comes out, its words readable as text. Then
 # File, Exit ends the program.
 set -eu
-here=$(dirname "$0")
-program=$1
-. "$here/print_server.sh"
-. "$here/desktop_session.sh"
-trap 'stop_desktop; stop_print_server' EXIT
-
-start_print_server
-start_desktop
-mkdir -p "$HOME/PDF"
-
-start_program "$program"
+. "$(dirname "$0")/print_server.sh"
+start_program_with_printer "$1"
 keys_to_main_screen alt+f p
 
-pdf=$(wait_for_pdf "Vantrel Program for Homebuilt Aircraft")
-pages=$(pages_of "$pdf")
-echo "printed $pdf: $pages page(s)"
-text=$(pdftotext "$pdf" -)
-[ -n "${E2E_KEEP_PDF:-}" ] && cp "$pdf" "$E2E_KEEP_PDF"
-rm -f "$pdf"
-[ "$pages" = 1 ] || { echo "FAIL: expected one page, got $pages"; exit 1; }
-for words in "Read the message below then select your aircraft type for entering data." \
-             "Information on this program" "Tricycle Gear"; do
-    echo "$text" | grep -qF -- "$words" || { echo "FAIL: the page does not read \"$words\""; exit 1; }
-done
+text=$(printed_page_text "Vantrel Program for Homebuilt Aircraft")
+expect_page_reads "$text" "Read the message below then select your aircraft type for entering data." \
+    "Information on this program" "Tricycle Gear"
 
 keys_to_main_screen alt+f x
 expect_program_end "File, Exit"

@@ -1,9 +1,12 @@
 # Sourced by the end-to-end tests that print: starts a private CUPS server
-# with a cups-pdf queue as its default printer, and stops it on exit.
-# Needs root (cupsd and lpadmin), as on CI.
+# with a cups-pdf queue as its default printer, and stops it on exit, after
+# the display and the program. Needs root (cupsd and lpadmin), as on CI.
+
+. "$(dirname "$0")/desktop_session.sh"
 
 E2E_CUPS_DIR=$(mktemp -d)
 E2E_CUPS_PID=
+trap 'stop_desktop; stop_print_server' EXIT
 
 stop_print_server() {
     if [ -n "$E2E_CUPS_PID" ]; then
@@ -64,6 +67,15 @@ CONF
     lpadmin -d VantrelPDF
 }
 
+# The opening of a printing test: the print server, a display of our own,
+# the folder cups-pdf writes into, and the program given shown on the display.
+start_program_with_printer() {
+    start_print_server
+    start_desktop
+    mkdir -p "$HOME/PDF"
+    start_program "$@"
+}
+
 # Waits for the PDF that cups-pdf writes for this test, told from any other
 # test's by the words it must hold; prints its path. Fails after 30 seconds.
 wait_for_pdf() {
@@ -86,4 +98,27 @@ wait_for_pdf() {
 # The number of pages of a PDF.
 pages_of() {
     pdfinfo "$1" | sed -n 's/^Pages: *//p'
+}
+
+# The text of the one page printed for this test, told by the words it must
+# hold (as wait_for_pdf); fails unless exactly one page came out. The PDF is
+# removed, after a copy to $E2E_KEEP_PDF if that is set.
+printed_page_text() {
+    pdf=$(wait_for_pdf "$1")
+    pages=$(pages_of "$pdf")
+    echo "printed $pdf: $pages page(s)" >&2
+    text=$(pdftotext "$pdf" -)
+    [ -n "${E2E_KEEP_PDF:-}" ] && cp "$pdf" "$E2E_KEEP_PDF"
+    rm -f "$pdf"
+    [ "$pages" = 1 ] || { echo "FAIL: expected one page, got $pages" >&2; exit 1; }
+    echo "$text"
+}
+
+# Fails unless the printed text (first argument) reads each of the words after it.
+expect_page_reads() {
+    text=$1
+    shift
+    for words in "$@"; do
+        echo "$text" | grep -qF -- "$words" || { echo "FAIL: the page does not read \"$words\""; exit 1; }
+    done
 }

@@ -12,7 +12,6 @@
 #include <QSet>
 
 #include "ui/accessibility.h"
-#include "ui/program.h"
 #include "ui/screens/screens.h"
 #include "ui/windows.h"
 #include "widget_fixture.h"
@@ -43,12 +42,10 @@ QStringList readChildren(Window* window)
 
 } // namespace
 
-class AccessibleTreeTest : public QObject {
+class AccessibleTreeTest : public vantrel::test::ProgramTest {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
     void windowsAreFramesNamedByTheirTitle_data();
     void windowsAreFramesNamedByTheirTitle();
     void readingOrder_data();
@@ -56,26 +53,7 @@ private slots:
     void everyWindowReadsOnlyWhatMeansSomething_data();
     void everyWindowReadsOnlyWhatMeansSomething();
     void labelsReadTheirWordsAsTheyChange();
-
-private:
-    std::unique_ptr<vantrel::test::ModalScript> m_script;
-    std::unique_ptr<Program> m_program;
 };
-
-void AccessibleTreeTest::init()
-{
-    m_script = std::make_unique<vantrel::test::ModalScript>();
-    m_program = std::make_unique<Program>();
-    m_program->start();
-}
-
-void AccessibleTreeTest::cleanup()
-{
-    const QStringList problems = m_script->problems();
-    m_program.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
-}
 
 void AccessibleTreeTest::windowsAreFramesNamedByTheirTitle_data()
 {
@@ -92,7 +70,7 @@ void AccessibleTreeTest::windowsAreFramesNamedByTheirTitle()
 {
     QFETCH(QString, window);
     QFETCH(QString, name);
-    Window* loaded = m_program->windows().load(window.toStdString());
+    Window* loaded = m_fixture.windows().load(window.toStdString());
     QVERIFY(loaded);
     QVERIFY(loaded->windowTitle().startsWith(u' ')); // the screen keeps the blanks
     QAccessibleInterface* frame = accessibleOf(loaded);
@@ -134,7 +112,7 @@ void AccessibleTreeTest::readingOrder()
 {
     QFETCH(QString, window);
     QFETCH(QStringList, order);
-    Window* loaded = m_program->windows().load(window.toStdString());
+    Window* loaded = m_fixture.windows().load(window.toStdString());
     QVERIFY(loaded);
     QCOMPARE(readChildren(loaded).mid(0, order.size()), order);
 }
@@ -149,7 +127,7 @@ void AccessibleTreeTest::everyWindowReadsOnlyWhatMeansSomething_data()
 void AccessibleTreeTest::everyWindowReadsOnlyWhatMeansSomething()
 {
     QFETCH(QString, window);
-    Window* loaded = m_program->windows().load(window.toStdString());
+    Window* loaded = m_fixture.windows().load(window.toStdString());
     QVERIFY(loaded);
     const WindowDesign& design = loaded->design();
     QAccessibleInterface* inside = accessibleOf(loaded->inside());
@@ -186,7 +164,7 @@ void AccessibleTreeTest::everyWindowReadsOnlyWhatMeansSomething()
 
 void AccessibleTreeTest::labelsReadTheirWordsAsTheyChange()
 {
-    Window* form2 = m_program->windows().load("Form2");
+    Window* form2 = m_fixture.windows().load("Form2");
     QVERIFY(form2);
     QAccessibleInterface* heading = accessibleOf(form2->label("Label1"));
     QCOMPARE(heading->role(), QAccessible::StaticText);

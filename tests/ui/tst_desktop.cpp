@@ -5,7 +5,6 @@
 // and on Wayland are checked end to end (tests/e2e/).
 
 #include <QAbstractButton>
-#include <QAction>
 #include <QLabel>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -21,12 +20,10 @@ using namespace vantrel::ui;
 using vantrel::test::click;
 using vantrel::test::findWindow;
 
-class DesktopTest : public QObject {
+class DesktopTest : public vantrel::test::ProgramTest {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
     void showBringsBackAMinimisedWindow_data();
     void showBringsBackAMinimisedWindow();
     void boxesBelongToTheWindowThatOpenedThem_data();
@@ -39,40 +36,16 @@ private slots:
 private:
     void run(const QString& step);
 
-    std::unique_ptr<Program> m_program;
-    std::unique_ptr<vantrel::test::ModalScript> m_script;
 };
-
-void DesktopTest::init()
-{
-    m_script = std::make_unique<vantrel::test::ModalScript>();
-    m_program = std::make_unique<Program>();
-    m_program->start();
-    QVERIFY(findWindow("Form1"));
-}
-
-void DesktopTest::cleanup()
-{
-    const QStringList problems = m_script->problems();
-    m_program.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
-}
 
 // Runs "Window.Control" as the user does: clicks a marker or a button, or
 // chooses a menu entry.
 void DesktopTest::run(const QString& step)
 {
     const QStringList parts = step.split(u'.');
-    Window* window = m_program->windows().find(parts[0].toStdString());
+    Window* window = m_fixture.windows().find(parts[0].toStdString());
     QVERIFY2(window && window->isVisible(), qPrintable(step + ": window not open"));
-    const std::string control = parts[1].toStdString();
-    if (QAction* entry = window->menuEntry(control))
-        entry->trigger();
-    else if (QRadioButton* marker = window->marker(control))
-        click(marker);
-    else
-        click(window->button(control));
+    vantrel::test::trigger(window, parts[1].toStdString());
 }
 
 void DesktopTest::showBringsBackAMinimisedWindow_data()
@@ -105,11 +78,11 @@ void DesktopTest::showBringsBackAMinimisedWindow()
     QFETCH(QString, step);
     for (const QString& earlier : before)
         run(earlier);
-    Window* target = m_program->windows().find(minimised.toStdString());
+    Window* target = m_fixture.windows().find(minimised.toStdString());
     QVERIFY(target && target->isVisible());
     target->setWindowState(target->windowState() | Qt::WindowMinimized);
     // The user reaches the window with the command.
-    Window* from = m_program->windows().find(step.section(u'.', 0, 0).toStdString());
+    Window* from = m_fixture.windows().find(step.section(u'.', 0, 0).toStdString());
     QVERIFY(from);
     from->activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), from);
@@ -138,9 +111,9 @@ void DesktopTest::boxesBelongToTheWindowThatOpenedThem()
     QFETCH(int, inputBoxes);
     for (const QString& earlier : before)
         run(earlier);
-    m_script->expectMessage();
+    m_fixture.script().expectMessage();
     if (inputBoxes)
-        m_script->expectInput(QStringLiteral("8 to 16"));
+        m_fixture.script().expectInput(QStringLiteral("8 to 16"));
     // Another window active at the time must not take the boxes.
     Window* main = findWindow("Form1");
     main->activateWindow();
@@ -148,8 +121,8 @@ void DesktopTest::boxesBelongToTheWindowThatOpenedThem()
 
     run(step);
     const QString owner = step.section(u'.', 0, 0);
-    QCOMPARE(m_script->seen().size(), 1 + inputBoxes);
-    for (const vantrel::test::BoxPlace& place : m_script->places()) {
+    QCOMPARE(m_fixture.script().seen().size(), 1 + inputBoxes);
+    for (const vantrel::test::BoxPlace& place : m_fixture.script().places()) {
         QCOMPARE(place.transientFor, owner);
         QCOMPARE(place.modality, Qt::ApplicationModal);
         QVERIFY2(std::abs(place.offCentre.x()) <= 1 && std::abs(place.offCentre.y()) <= 1,

@@ -9,7 +9,6 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
-#include "ui/program.h"
 #include "ui/screens/screens.h"
 #include "ui/windows.h"
 #include "widget_fixture.h"
@@ -42,12 +41,10 @@ QList<bool> markerStates(Window* window)
 
 } // namespace
 
-class KeyboardTest : public QObject {
+class KeyboardTest : public vantrel::test::ProgramTest {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
     void accessibleTexts_data();
     void accessibleTexts();
     void everyVisibleBarMarkerAndButtonIsNamed();
@@ -64,31 +61,11 @@ private slots:
 private:
     Window* show(const QString& name);
 
-    std::unique_ptr<vantrel::test::ModalScript> m_script;
-    std::unique_ptr<Program> m_program;
-    Window* m_main = nullptr;
 };
-
-void KeyboardTest::init()
-{
-    m_script = std::make_unique<vantrel::test::ModalScript>();
-    m_program = std::make_unique<Program>();
-    m_program->start();
-    m_main = findWindow("Form1");
-    QVERIFY(m_main);
-}
-
-void KeyboardTest::cleanup()
-{
-    const QStringList problems = m_script->problems();
-    m_program.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
-}
 
 Window* KeyboardTest::show(const QString& name)
 {
-    m_program->windows().show(name.toStdString());
+    m_fixture.windows().show(name.toStdString());
     Window* window = findWindow(name.toStdString());
     if (window)
         QApplication::setActiveWindow(window);
@@ -148,7 +125,7 @@ void KeyboardTest::accessibleTexts()
     QFETCH(QString, control);
     QFETCH(bool, description);
     QFETCH(QString, expected);
-    Window* loaded = m_program->windows().load(window.toStdString());
+    Window* loaded = m_fixture.windows().load(window.toStdString());
     QVERIFY(loaded);
     QWidget* widget = loaded->control(control.toStdString());
     QVERIFY(widget);
@@ -159,7 +136,7 @@ void KeyboardTest::everyVisibleBarMarkerAndButtonIsNamed()
 {
     QStringList unnamed;
     for (const ScreenDefinition& screen : screens::programScreens()) {
-        Window* window = m_program->windows().load(screen.design->name);
+        Window* window = m_fixture.windows().load(screen.design->name);
         QVERIFY(window);
         for (QWidget* widget : window->inside()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             const bool named = qobject_cast<QAbstractButton*>(widget) || qobject_cast<QScrollBar*>(widget);

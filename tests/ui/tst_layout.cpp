@@ -78,7 +78,7 @@ private slots:
 private:
     Window* load(const QString& name);
 
-    std::unique_ptr<Program> m_program;
+    vantrel::test::WidgetFixture m_fixture;
 };
 
 void LayoutTest::windows_data()
@@ -92,14 +92,12 @@ void LayoutTest::windows_data()
 
 Window* LayoutTest::load(const QString& name)
 {
-    m_program = std::make_unique<Program>();
-    return m_program->windows().load(name.toStdString());
+    return m_fixture.makeProgram().windows().load(name.toStdString());
 }
 
 void LayoutTest::cleanup()
 {
-    m_program.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_fixture.finish();
 }
 
 void LayoutTest::controlsStandOnTheirTwips()

@@ -17,7 +17,6 @@
 
 #include "ui/controls.h"
 #include "ui/look.h"
-#include "ui/program.h"
 #include "ui/screens/screens.h"
 #include "ui/windows.h"
 #include "widget_fixture.h"
@@ -233,21 +232,17 @@ private:
     QHash<QString, QImage> everyWindow();
     QImage aMessageBox();
 
-    std::unique_ptr<Program> m_program;
-    std::unique_ptr<vantrel::test::ModalScript> m_script;
+    vantrel::test::WidgetFixture m_fixture;
 };
 
 void LookTest::init()
 {
-    m_script = std::make_unique<vantrel::test::ModalScript>();
+    m_fixture.begin();
 }
 
 void LookTest::cleanup()
 {
-    const QStringList problems = m_script->problems();
-    m_program.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+    m_fixture.finish();
 }
 
 void LookTest::windows_data()
@@ -259,12 +254,10 @@ void LookTest::windows_data()
 
 Window* LookTest::open(const QString& name)
 {
-    if (!m_program) {
-        m_program = std::make_unique<Program>();
-        m_program->start();
-    }
-    m_program->windows().show(name.toStdString());
-    return m_program->windows().find(name.toStdString());
+    if (!m_fixture.hasProgram())
+        m_fixture.startProgram();
+    m_fixture.windows().show(name.toStdString());
+    return m_fixture.windows().find(name.toStdString());
 }
 
 QHash<QString, QImage> LookTest::everyWindow()
@@ -365,8 +358,7 @@ void LookTest::aThemeBeforeStartChangesNoPixel()
 {
     const QHash<QString, QImage> plain = everyWindow();
     const QImage plainBox = aMessageBox();
-    m_program.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_fixture.endProgram();
 
     putOnADarkTheme(When::BeforeStart);
     const QHash<QString, QImage> themed = everyWindow();
@@ -379,8 +371,7 @@ void LookTest::aThemeReappliedAfterStartChangesNoPixel()
 {
     const QHash<QString, QImage> plain = everyWindow();
     const QImage plainBox = aMessageBox();
-    m_program.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_fixture.endProgram();
 
     // The theme is there when the program starts; then, from a queued call
     // once the event loop runs, and again whenever its settings change, it

@@ -6,7 +6,6 @@
 #include <QRadioButton>
 #include <QScreen>
 
-#include "ui/program.h"
 #include "ui/ways_back.h"
 #include "ui/windows.h"
 #include "widget_fixture.h"
@@ -14,41 +13,17 @@
 using namespace vantrel::ui;
 using vantrel::test::findWindow;
 
-class MainScreenTest : public QObject {
+class MainScreenTest : public vantrel::test::ProgramTest {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
     void startUpShowsOnlyTheCentredMainScreen();
     void menusAndFocusAsLaidOut();
     void choiceStaysSelectedUntilReArmed();
     void endings_data();
     void endings();
     void printWithoutPrinterChangesNothing();
-
-private:
-    std::unique_ptr<Program> m_program;
-    std::unique_ptr<vantrel::test::ModalScript> m_script;
-    Window* m_main = nullptr;
 };
-
-void MainScreenTest::init()
-{
-    m_script = std::make_unique<vantrel::test::ModalScript>();
-    m_program = std::make_unique<Program>();
-    m_program->start();
-    m_main = findWindow("Form1");
-    QVERIFY(m_main);
-}
-
-void MainScreenTest::cleanup()
-{
-    const QStringList problems = m_script->problems();
-    m_program.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
-}
 
 void MainScreenTest::startUpShowsOnlyTheCentredMainScreen()
 {
@@ -87,7 +62,7 @@ void MainScreenTest::choiceStaysSelectedUntilReArmed()
     QVERIFY(m_main->marker("Option2")->isChecked());
     m_main->menuEntry("mnuLimitations")->trigger(); // menus select no marker
     QVERIFY(m_main->marker("Option2")->isChecked());
-    reArmMainScreen(m_program->windows());
+    reArmMainScreen(m_fixture.windows());
     QVERIFY(m_main->marker("Option4")->isChecked());
     QVERIFY(!m_main->marker("Option2")->isChecked());
     QVERIFY(m_main->isVisible());
@@ -104,13 +79,8 @@ void MainScreenTest::endings_data()
 void MainScreenTest::endings()
 {
     QFETCH(QString, how);
-    if (how == "Command1")
-        vantrel::test::click(m_main->button("Command1"));
-    else if (how == "mnuFileExit")
-        m_main->menuEntry("mnuFileExit")->trigger();
-    else
-        m_main->close();
-    QVERIFY(m_program->windows().ended());
+    vantrel::test::trigger(m_main, how.toStdString());
+    QVERIFY(m_fixture.windows().ended());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!findWindow("Form1"));
 }
@@ -118,10 +88,10 @@ void MainScreenTest::endings()
 void MainScreenTest::printWithoutPrinterChangesNothing()
 {
     vantrel::test::click(m_main->marker("Option2"));
-    m_script->expectMessage();
+    m_fixture.script().expectMessage();
     m_main->menuEntry("mnuFilePrint")->trigger();
-    QCOMPARE(m_script->seen().size(), 1);
-    QVERIFY(m_script->seen().first().informationIcon);
+    QCOMPARE(m_fixture.script().seen().size(), 1);
+    QVERIFY(m_fixture.script().seen().first().informationIcon);
     QVERIFY(m_main->marker("Option2")->isChecked());
     QVERIFY(m_main->isVisible());
 }

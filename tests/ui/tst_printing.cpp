@@ -17,7 +17,6 @@
 #include "ui/look.h"
 #include "ui/print_page.h"
 #include "ui/printing.h"
-#include "ui/program.h"
 #include "ui/windows.h"
 #include "widget_fixture.h"
 
@@ -95,12 +94,11 @@ void printWindow(const Window& window, QPrinter& printer)
 
 } // namespace
 
-class PrintingTest : public QObject {
+class PrintingTest : public vantrel::test::ProgramTest {
     Q_OBJECT
 
 private slots:
     void init();
-    void cleanup();
     void aCalculatedScreenPrintsAsTextOnOnePage();
     void typedAndScrolledTextPrintsAsShown_data();
     void typedAndScrolledTextPrintsAsShown();
@@ -112,8 +110,6 @@ private:
     Window* open(const char* name);
     QString printToPdf(Window* window);
 
-    std::unique_ptr<Program> m_program;
-    std::unique_ptr<vantrel::test::ModalScript> m_script;
     QTemporaryDir m_folder;
 };
 
@@ -121,23 +117,13 @@ void PrintingTest::init()
 {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         QSKIP("pdftotext (poppler-utils) is needed to read the printed page back");
-    m_script = std::make_unique<vantrel::test::ModalScript>();
-    m_program = std::make_unique<Program>();
-    m_program->start();
-}
-
-void PrintingTest::cleanup()
-{
-    const QStringList problems = m_script ? m_script->problems() : QStringList();
-    m_program.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+    ProgramTest::init();
 }
 
 Window* PrintingTest::open(const char* name)
 {
-    m_program->windows().show(name);
-    return m_program->windows().find(name);
+    m_fixture.windows().show(name);
+    return m_fixture.windows().find(name);
 }
 
 QString PrintingTest::printToPdf(Window* window)
@@ -237,11 +223,11 @@ void PrintingTest::aJobLostAtTheEndIsReported()
     QVERIFY(screen);
     PrinterThatLosesTheJob printer;
     QCOMPARE(printInside(*screen->inside(), printer), PrintResult::FailedAtTheEnd);
-    m_script->expectMessage();
+    m_fixture.script().expectMessage();
     printWindow(*screen, printer);
-    QCOMPARE(m_script->seen().size(), 1);
-    QCOMPARE(m_script->seen().first().title, QStringLiteral("Print"));
-    QVERIFY(m_script->seen().first().text.contains(QLatin1String("could not be printed")));
+    QCOMPARE(m_fixture.script().seen().size(), 1);
+    QCOMPARE(m_fixture.script().seen().first().title, QStringLiteral("Print"));
+    QVERIFY(m_fixture.script().seen().first().text.contains(QLatin1String("could not be printed")));
 }
 
 void PrintingTest::aPrinterThatWillNotStartIsReported()
@@ -251,11 +237,11 @@ void PrintingTest::aPrinterThatWillNotStartIsReported()
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(m_folder.filePath(QStringLiteral("no such folder/Form1.pdf")));
-    m_script->expectMessage();
+    m_fixture.script().expectMessage();
     QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
     printWindow(*screen, printer);
-    QCOMPARE(m_script->seen().size(), 1);
-    QVERIFY(m_script->seen().first().text.contains(QLatin1String("would not start")));
+    QCOMPARE(m_fixture.script().seen().size(), 1);
+    QVERIFY(m_fixture.script().seen().first().text.contains(QLatin1String("would not start")));
 }
 
 VANTREL_UI_TEST_MAIN(PrintingTest)

@@ -10,13 +10,13 @@
 #include <QScrollBar>
 #include <QTextCursor>
 
-#include "ui/program.h"
 #include "ui/windows.h"
 #include "widget_fixture.h"
 
 using namespace vantrel::ui;
 using vantrel::test::click;
 using vantrel::test::findWindow;
+using vantrel::test::trigger;
 
 namespace {
 
@@ -45,12 +45,10 @@ QImage printedLook(Window* window, QPlainTextEdit* box)
 
 } // namespace
 
-class ReferenceScreensTest : public QObject {
+class ReferenceScreensTest : public vantrel::test::ProgramTest {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
     void lifeCycles_data();
     void lifeCycles();
     void openingAnOpenWindowKeepsIt_data();
@@ -73,30 +71,9 @@ private slots:
 private:
     Window* open(const QString& window);
     Window* loaded(const QString& window) const;
-    void run(Window* window, const QString& command);
     QString selectedMarker() const;
 
-    std::unique_ptr<Program> m_program;
-    std::unique_ptr<vantrel::test::ModalScript> m_script;
-    Window* m_main = nullptr;
 };
-
-void ReferenceScreensTest::init()
-{
-    m_script = std::make_unique<vantrel::test::ModalScript>();
-    m_program = std::make_unique<Program>();
-    m_program->start();
-    m_main = findWindow("Form1");
-    QVERIFY(m_main);
-}
-
-void ReferenceScreensTest::cleanup()
-{
-    const QStringList problems = m_script->problems();
-    m_program.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
-}
 
 // Opens a window the way the user does: the main screen's markers and
 // menus, and the disclaimer's "I  Agree" for the guide.
@@ -121,15 +98,7 @@ Window* ReferenceScreensTest::open(const QString& window)
 
 Window* ReferenceScreensTest::loaded(const QString& window) const
 {
-    return m_program->windows().find(window.toStdString());
-}
-
-void ReferenceScreensTest::run(Window* window, const QString& command)
-{
-    if (QAction* entry = window->menuEntry(command.toStdString()))
-        entry->trigger();
-    else
-        click(window->button(command.toStdString()));
+    return m_fixture.windows().find(window.toStdString());
 }
 
 QString ReferenceScreensTest::selectedMarker() const
@@ -180,7 +149,7 @@ void ReferenceScreensTest::lifeCycles()
     if (QPlainTextEdit* box = textBoxOf(first))
         QTest::keyClicks(box, kTyped);
 
-    run(first, exit);
+    trigger(first, exit.toStdString());
     QCOMPARE(selectedMarker(), reArms ? QString("Option4") : chosen);
     QVERIFY(m_main->isVisible());
     if (reArms)
@@ -251,12 +220,12 @@ void ReferenceScreensTest::guideExits()
     guide->move(guide->pos() + kMovedBy);
     const QPoint guidePlace = guide->pos();
     if (!disclaimerBehind) {
-        run(guide, "CmdExit");
+        trigger(guide, "CmdExit");
         QVERIFY(!loaded("Form11"));
-        m_program->windows().show("Form9"); // the user brings the guide back by clicking it
+        m_fixture.windows().show("Form9"); // the user brings the guide back by clicking it
     }
 
-    run(guide, exit);
+    trigger(guide, exit.toStdString());
     QCOMPARE(selectedMarker(), QString("Option4"));
     QTRY_COMPARE(QApplication::activeWindow(), m_main);
     QCOMPARE(loaded("Form9"), guide);
@@ -301,7 +270,7 @@ void ReferenceScreensTest::disagreeEndsWithSeveralWindowsOpen()
     Window* disclaimer = loaded("Form11");
     QVERIFY(disclaimer);
     click(disclaimer->button("cmdIdisagree"));
-    QVERIFY(m_program->windows().ended());
+    QVERIFY(m_fixture.windows().ended());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (const char* name : {"Form1", "Form3", "Form7", "Form9", "Form10", "Form11"})
         QVERIFY2(!findWindow(name), name);
@@ -332,13 +301,13 @@ void ReferenceScreensTest::typedTextIsPrintedThenLostOnUnload()
     const QImage after = printedLook(first, box);
     QVERIFY(before.copy(box->geometry()) != after.copy(box->geometry()));
 
-    m_script->expectMessage(); // no printer here
+    m_fixture.script().expectMessage(); // no printer here
     first->menuEntry(print.toStdString())->trigger();
-    QCOMPARE(m_script->seen().size(), 1);
-    QVERIFY(m_script->seen().first().text.contains("could not be printed"));
+    QCOMPARE(m_fixture.script().seen().size(), 1);
+    QVERIFY(m_fixture.script().seen().first().text.contains("could not be printed"));
     QCOMPARE(box->toPlainText(), kTyped + stored(resource));
 
-    run(first, exit);
+    trigger(first, exit.toStdString());
     Window* again = open(window);
     QVERIFY(again);
     QCOMPARE(textBoxOf(again)->toPlainText(), stored(resource));
@@ -371,7 +340,7 @@ void ReferenceScreensTest::helpOpensAtItsTopEveryTime()
             break;
         box->moveCursor(QTextCursor::End);
         QVERIFY(box->verticalScrollBar()->value() > 0);
-        run(help, exit);
+        trigger(help, exit.toStdString());
     }
 }
 

@@ -8,7 +8,6 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
-#include "ui/program.h"
 #include "ui/windows.h"
 #include "widget_fixture.h"
 
@@ -25,12 +24,11 @@ const QString kReminder =
 
 } // namespace
 
-class TaildraggerTest : public QObject {
+class TaildraggerTest : public vantrel::test::ProgramTest {
     Q_OBJECT
 
 private slots:
     void init();
-    void cleanup();
     void eachButtonWritesOnlyItsOwnLabel_data();
     void eachButtonWritesOnlyItsOwnLabel();
     void echoReplacesTheInitialText_data();
@@ -56,28 +54,15 @@ private:
     void enterRange(const QString& typed);
     Window* openMainChoice();
 
-    std::unique_ptr<Program> m_program;
-    std::unique_ptr<vantrel::test::ModalScript> m_script;
-    Window* m_main = nullptr;
     Window* m_form2 = nullptr;
 };
 
+// Each test starts on Form2, opened from the main screen.
 void TaildraggerTest::init()
 {
-    m_script = std::make_unique<vantrel::test::ModalScript>();
-    m_program = std::make_unique<Program>();
-    m_program->start();
-    m_main = findWindow("Form1");
+    ProgramTest::init();
     m_form2 = openMainChoice();
     QVERIFY(m_form2);
-}
-
-void TaildraggerTest::cleanup()
-{
-    const QStringList problems = m_script->problems();
-    m_program.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
 }
 
 // "3 point Tail-Dragger" on the main screen.
@@ -103,8 +88,8 @@ Window* TaildraggerTest::nextStep()
 
 void TaildraggerTest::enterRange(const QString& typed)
 {
-    m_script->expectMessage();
-    m_script->expectInput(typed);
+    m_fixture.script().expectMessage();
+    m_fixture.script().expectInput(typed);
     click(m_form2->marker("Option2"));
 }
 
@@ -281,14 +266,14 @@ void TaildraggerTest::failedCalculation()
     QCOMPARE(nextStep(), form4);
 
     if (!title.isEmpty())
-        m_script->expectMessage();
+        m_fixture.script().expectMessage();
     click(form4->button(button.toStdString()));
     QCOMPARE(form4->text("Lbltwt"), twt);
     QCOMPARE(form4->text("Lblrcg"), rcg);
-    QCOMPARE(m_script->seen().size(), title.isEmpty() ? 0 : 1);
+    QCOMPARE(m_fixture.script().seen().size(), title.isEmpty() ? 0 : 1);
     if (!title.isEmpty()) {
-        QCOMPARE(m_script->seen().first().title, title);
-        QVERIFY(m_script->seen().first().informationIcon);
+        QCOMPARE(m_fixture.script().seen().first().title, title);
+        QVERIFY(m_fixture.script().seen().first().informationIcon);
     }
 }
 
@@ -335,17 +320,17 @@ void TaildraggerTest::rangeEntry()
     if (!earlier.isEmpty()) {
         enterRange(earlier);
         QCOMPARE(m_form2->text("lbldesign"), earlier);
-        m_script->reset();
+        m_fixture.script().reset();
     }
     // Re-armed after every entry, so the marker runs again at once.
-    m_script->expectMessage(reminder);
-    m_script->expectInput(typed, answer);
+    m_fixture.script().expectMessage(reminder);
+    m_fixture.script().expectInput(typed, answer);
     click(m_form2->marker("Option2"));
     QCOMPARE(m_form2->text("lbldesign"), range);
     QVERIFY(!m_form2->marker("Option2")->isChecked());
     QVERIFY(m_form2->marker("Option3")->isChecked());
 
-    const auto& seen = m_script->seen();
+    const auto& seen = m_fixture.script().seen();
     QCOMPARE(seen.size(), 2);
     QCOMPARE(seen[0].title, "Information");
     QCOMPARE(seen[0].text, kReminder);
@@ -382,7 +367,7 @@ void TaildraggerTest::longRangeCoversForm2UnitButRunsUnderForm4Unit()
 void TaildraggerTest::waysBack_data()
 {
     QTest::addColumn<QString>("window");
-    QTest::addColumn<QString>("command"); // a button, a menu entry, or "close box"
+    QTest::addColumn<QString>("command"); // a button, a menu entry, or the close box
     QTest::addColumn<bool>("stays");
     QTest::newRow("Form2 Exit") << "Form2" << "Command1" << true;
     QTest::newRow("Form2 File, Exit") << "Form2" << "munFileExit" << true;
@@ -406,12 +391,7 @@ void TaildraggerTest::waysBack()
     vantrel::test::clickArrow(form4->bar("Hsbfuel"), Arrow::Right);
 
     Window* leaving = window == "Form2" ? form2.data() : form4.data();
-    if (command == "close box")
-        leaving->close();
-    else if (QAction* entry = leaving->menuEntry(command.toStdString()))
-        entry->trigger();
-    else
-        click(leaving->button(command.toStdString()));
+    vantrel::test::trigger(leaving, command.toStdString());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     QVERIFY(m_main->isVisible());
@@ -472,10 +452,10 @@ void TaildraggerTest::printEntries()
     Window* screen = window == "Form2" ? m_form2 : nextStep();
     QVERIFY(screen);
     // The tests have no printer, so File, Print says so instead of printing.
-    m_script->expectMessage();
+    m_fixture.script().expectMessage();
     screen->menuEntry("mnuFilePrint")->trigger();
-    QCOMPARE(m_script->seen().size(), 1);
-    QCOMPARE(m_script->seen().first().title, "Print");
+    QCOMPARE(m_fixture.script().seen().size(), 1);
+    QCOMPARE(m_fixture.script().seen().first().title, "Print");
 }
 
 VANTREL_UI_TEST_MAIN(TaildraggerTest)

@@ -7,7 +7,6 @@
 
 #include <utility>
 
-#include "ui/program.h"
 #include "ui/windows.h"
 #include "widget_fixture.h"
 
@@ -17,12 +16,10 @@ using vantrel::test::click;
 using vantrel::test::clickArrow;
 using vantrel::test::findWindow;
 
-class TricycleTest : public QObject {
+class TricycleTest : public vantrel::test::ProgramTest {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
     void initialTextsCarryThroughToTheLoadedCg();
     void zeroEmptyCgFailsOnlyTheLoadedCg();
     void handOverBeforeAnyCalculation();
@@ -45,27 +42,7 @@ private:
     // Form6 after Next Step from Form5's initial texts, both calculated: "600" and "-5.".
     Window* loadedFromInitialTexts();
 
-    std::unique_ptr<vantrel::test::ModalScript> m_script;
-    std::unique_ptr<Program> m_program;
-    Window* m_main = nullptr;
 };
-
-void TricycleTest::init()
-{
-    m_script = std::make_unique<vantrel::test::ModalScript>();
-    m_program = std::make_unique<Program>();
-    m_program->start();
-    m_main = findWindow("Form1");
-    QVERIFY(m_main);
-}
-
-void TricycleTest::cleanup()
-{
-    const QStringList problems = m_script->problems();
-    m_program.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
-}
 
 Window* TricycleTest::openEmptyScreen()
 {
@@ -131,10 +108,10 @@ void TricycleTest::zeroEmptyCgFailsOnlyTheLoadedCg()
     QCOMPARE(nextStep(empty), loaded);
     QCOMPARE(loaded->text("Lbld1"), QString("."));
 
-    m_script->expectMessage();
+    m_fixture.script().expectMessage();
     click(loaded->button("Command1"));
-    QCOMPARE(m_script->seen().size(), 1);
-    const vantrel::test::SeenBox box = m_script->seen().first();
+    QCOMPARE(m_fixture.script().seen().size(), 1);
+    const vantrel::test::SeenBox box = m_fixture.script().seen().first();
     QVERIFY(box.informationIcon);
     QCOMPARE(box.title, QString("Loaded C.G."));
     QVERIFY2(box.text.contains("d1 bar"), qPrintable(box.text));
@@ -142,7 +119,7 @@ void TricycleTest::zeroEmptyCgFailsOnlyTheLoadedCg()
     QCOMPARE(loaded->text("Lblrcg"), QString(" "));
     click(loaded->button("Command2"));
     QCOMPARE(loaded->text("Lbltwt"), QString("750."));
-    QCOMPARE(m_script->seen().size(), 1);
+    QCOMPARE(m_fixture.script().seen().size(), 1);
 }
 
 void TricycleTest::handOverBeforeAnyCalculation()
@@ -155,12 +132,12 @@ void TricycleTest::handOverBeforeAnyCalculation()
     QCOMPARE(loaded->text("Lbleaw"), QString(" "));
     QCOMPARE(loaded->text("Lbld1"), QString(" "));
 
-    m_script->expectMessage();
-    m_script->expectMessage();
+    m_fixture.script().expectMessage();
+    m_fixture.script().expectMessage();
     click(loaded->button("Command2"));
     click(loaded->button("Command1"));
-    QCOMPARE(m_script->seen().size(), 2);
-    for (const vantrel::test::SeenBox& box : m_script->seen())
+    QCOMPARE(m_fixture.script().seen().size(), 2);
+    for (const vantrel::test::SeenBox& box : m_fixture.script().seen())
         QVERIFY2(box.text.contains("Empty wt. bar"), qPrintable(box.text));
     QCOMPARE(loaded->text("Lbltwt"), QString(" "));
     QCOMPARE(loaded->text("Lblrcg"), QString(" "));
@@ -250,21 +227,21 @@ void TricycleTest::markersReArmAndNextStepReplacesOnlyCarriedTexts()
 {
     Window* empty = openEmptyScreen();
     QVERIFY(empty);
-    m_script->expectMessage();
-    m_script->expectInput(" 8 to 15 ");
+    m_fixture.script().expectMessage();
+    m_fixture.script().expectInput(" 8 to 15 ");
     click(empty->marker("Option1"));
-    QCOMPARE(m_script->seen().size(), 2);
-    QCOMPARE(m_script->seen()[0].title, QString("Information"));
-    QCOMPARE(m_script->seen()[1].title, QString("Designers C.G. Range"));
-    QCOMPARE(m_script->seen()[1].text, QString("e.g. 8 to 15:"));
+    QCOMPARE(m_fixture.script().seen().size(), 2);
+    QCOMPARE(m_fixture.script().seen()[0].title, QString("Information"));
+    QCOMPARE(m_fixture.script().seen()[1].title, QString("Designers C.G. Range"));
+    QCOMPARE(m_fixture.script().seen()[1].text, QString("e.g. 8 to 15:"));
     QCOMPARE(empty->text("Lbldesign"), QString(" 8 to 15 "));
     QVERIFY(!empty->marker("Option1")->isChecked());
 
     // Chosen again at once, the entry runs again and replaces the range.
-    m_script->expectMessage();
-    m_script->expectInput("8 to 14");
+    m_fixture.script().expectMessage();
+    m_fixture.script().expectInput("8 to 14");
     click(empty->marker("Option1"));
-    QCOMPARE(m_script->seen().size(), 4);
+    QCOMPARE(m_fixture.script().seen().size(), 4);
     QCOMPARE(empty->text("Lbldesign"), QString("8 to 14"));
 
     Window* loaded = nextStep(empty);
@@ -307,10 +284,7 @@ void TricycleTest::windowsStayWithTheirValuesAfterExit()
     const QString loadedCg = loaded->text("Lblrcg");
 
     for (auto [window, button] : {std::pair{loaded, "Command3"}, std::pair{empty, "CmdExit"}}) {
-        if (exit == "menu")
-            window->menuEntry("mnuFileExit")->trigger();
-        else
-            click(window->button(button));
+        vantrel::test::trigger(window, exit == "menu" ? "mnuFileExit" : button);
         QVERIFY(m_main->marker("Option4")->isChecked());
         QVERIFY(!m_main->marker("Option3")->isChecked());
     }

@@ -102,10 +102,9 @@ private slots:
     void closeBoxRunsItsHandler();
 
 private:
-    std::unique_ptr<Windows> m_windows;
+    vantrel::test::WidgetFixture m_fixture;
     std::vector<ScreenDefinition> m_screens;
     WindowDesign m_wide;
-    vantrel::test::ModalScript* m_script = nullptr;
 };
 
 void WindowModelTest::init()
@@ -113,17 +112,12 @@ void WindowModelTest::init()
     g_firstRuns = g_hiddenRuns = 0;
     m_wide = wideDesign(QGuiApplication::primaryScreen()->geometry().size());
     m_screens = {{&kTestDesign, bindTestWindow}, {&m_wide, bindNothing}};
-    m_windows = std::make_unique<Windows>(m_screens);
-    m_script = new vantrel::test::ModalScript;
+    m_fixture.useWindows(m_screens);
 }
 
 void WindowModelTest::cleanup()
 {
-    const QStringList problems = m_script->problems();
-    delete m_script;
-    m_windows.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+    m_fixture.finish();
 }
 
 void WindowModelTest::centredEdge_data()
@@ -149,7 +143,7 @@ void WindowModelTest::centredEdge()
 
 void WindowModelTest::loadIsHiddenAndCentred()
 {
-    Window* window = m_windows->load("TestWindow");
+    Window* window = m_fixture.windows().load("TestWindow");
     QVERIFY(window);
     QVERIFY(!window->isVisible());
     QCOMPARE(vantrel::test::findWindow("TestWindow"), window);
@@ -158,34 +152,34 @@ void WindowModelTest::loadIsHiddenAndCentred()
     const QRect outer = window->frameGeometry();
     QCOMPARE(outer.x(), int(std::lround(vantrel::ui::centredEdge(screen.width() * 15.0, outer.width() * 15.0) / 15.0)));
     QCOMPARE(outer.y(), int(std::lround(vantrel::ui::centredEdge(screen.height() * 15.0, outer.height() * 15.0) / 15.0)));
-    QCOMPARE(m_windows->load("TestWindow"), window);
-    QVERIFY(!m_windows->load("NoSuchWindow"));
+    QCOMPARE(m_fixture.windows().load("TestWindow"), window);
+    QVERIFY(!m_fixture.windows().load("NoSuchWindow"));
 }
 
 void WindowModelTest::showBringsBackWithoutRecentring()
 {
-    m_windows->show("TestWindow");
-    Window* window = m_windows->find("TestWindow");
+    m_fixture.windows().show("TestWindow");
+    Window* window = m_fixture.windows().find("TestWindow");
     QVERIFY(window->isVisible());
     window->setText("Value", "user's text");
     window->move(3, 4);
-    m_windows->show("TestWindow");
-    QCOMPARE(m_windows->find("TestWindow"), window);
+    m_fixture.windows().show("TestWindow");
+    QCOMPARE(m_fixture.windows().find("TestWindow"), window);
     QCOMPARE(window->pos(), QPoint(3, 4));
     QCOMPARE(window->text("Value"), QString("user's text"));
 }
 
 void WindowModelTest::unloadStartsAgainFromInitialValues()
 {
-    m_windows->show("TestWindow");
-    Window* first = m_windows->find("TestWindow");
+    m_fixture.windows().show("TestWindow");
+    Window* first = m_fixture.windows().find("TestWindow");
     vantrel::test::clickArrow(first->bar("Bar"), Arrow::Right);
     QCOMPARE(first->text("Value"), QString("251"));
-    m_windows->unload("TestWindow");
-    QVERIFY(!m_windows->find("TestWindow"));
+    m_fixture.windows().unload("TestWindow");
+    QVERIFY(!m_fixture.windows().find("TestWindow"));
     QVERIFY(!vantrel::test::findWindow("TestWindow"));
-    m_windows->unload("TestWindow"); // harmless when not loaded
-    Window* again = m_windows->load("TestWindow");
+    m_fixture.windows().unload("TestWindow"); // harmless when not loaded
+    Window* again = m_fixture.windows().load("TestWindow");
     QCOMPARE(again->text("Value"), QString("235"));
     QCOMPARE(again->bar("Bar")->value(), 250);
     QVERIFY(again->marker("Hidden")->isChecked());
@@ -193,7 +187,7 @@ void WindowModelTest::unloadStartsAgainFromInitialValues()
 
 void WindowModelTest::windowWiderThanScreenStandsPartlyOff()
 {
-    Window* wide = m_windows->load("Wide");
+    Window* wide = m_fixture.windows().load("Wide");
     const QRect outer = wide->frameGeometry();
     const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
     const QSize overhang = outer.size() - screen; // in pixels, the frame included
@@ -203,7 +197,7 @@ void WindowModelTest::windowWiderThanScreenStandsPartlyOff()
 
 void WindowModelTest::controlsStandFrontToBackInTwips()
 {
-    Window* window = m_windows->load("TestWindow");
+    Window* window = m_fixture.windows().load("TestWindow");
     QCOMPARE(window->inside()->size(), QSize(200, 160));
     QCOMPARE(window->bar("Bar")->geometry(), QRect(0, 20, 100, 17));
     QCOMPARE(window->inside()->childAt(5, 5), window->label("Front"));
@@ -215,8 +209,8 @@ void WindowModelTest::controlsStandFrontToBackInTwips()
 
 void WindowModelTest::echoFollowsClicksAndReleasedDrags()
 {
-    m_windows->show("TestWindow");
-    Window* window = m_windows->find("TestWindow");
+    m_fixture.windows().show("TestWindow");
+    Window* window = m_fixture.windows().find("TestWindow");
     QScrollBar* bar = window->bar("Bar");
     QCOMPARE(window->text("Value"), QString("235")); // the label's own text until the bar moves
     vantrel::test::clickArrow(bar, Arrow::Right);
@@ -253,8 +247,8 @@ void WindowModelTest::reversedBarRunsFromItsLeftEnd()
 {
     QFETCH(QString, how);
     QFETCH(QString, shows);
-    m_windows->show("TestWindow");
-    Window* window = m_windows->find("TestWindow");
+    m_fixture.windows().show("TestWindow");
+    Window* window = m_fixture.windows().find("TestWindow");
     QScrollBar* bar = window->bar("Reversed");
     if (how == "right arrow")
         vantrel::test::clickArrow(bar, Arrow::Right);
@@ -274,8 +268,8 @@ void WindowModelTest::reversedBarRunsFromItsLeftEnd()
 void WindowModelTest::arrowKeysStepTowardsTheEndTheyPointAt()
 {
     // Qt's own horizontal bar steps backwards on the arrow keys.
-    m_windows->show("TestWindow");
-    Window* window = m_windows->find("TestWindow");
+    m_fixture.windows().show("TestWindow");
+    Window* window = m_fixture.windows().find("TestWindow");
     QScrollBar* bar = window->bar("Bar");
     bar->setFocus();
     QTest::keyClick(bar, Qt::Key_Right);
@@ -304,8 +298,8 @@ void WindowModelTest::circleShowsWholeInItsBox()
 
 void WindowModelTest::markersRunOnSelectionOnly()
 {
-    m_windows->show("TestWindow");
-    Window* window = m_windows->find("TestWindow");
+    m_fixture.windows().show("TestWindow");
+    Window* window = m_fixture.windows().find("TestWindow");
     QVERIFY(window->marker("Hidden")->isChecked());
     QCOMPARE(g_hiddenRuns, 0); // the initial selection runs no handler
     vantrel::test::click(window->marker("First"));
@@ -325,7 +319,7 @@ void WindowModelTest::markersRunOnSelectionOnly()
 
 void WindowModelTest::sizingLabelKeepsItsLeftEdge()
 {
-    Window* window = m_windows->load("TestWindow");
+    Window* window = m_fixture.windows().load("TestWindow");
     QLabel* range = window->label("Range");
     const QRect before = range->geometry();
     QCOMPARE(before.topLeft(), QPoint(100, 80));
@@ -341,7 +335,7 @@ void WindowModelTest::sizingLabelKeepsItsLeftEdge()
 
 void WindowModelTest::labelsShowPlainText()
 {
-    Window* window = m_windows->load("TestWindow");
+    Window* window = m_fixture.windows().load("TestWindow");
     window->setText("Range", "<b>8</b> & 16");
     QCOMPARE(window->label("Range")->textFormat(), Qt::PlainText);
     QVERIFY(window->label("Range")->width() >= window->label("Range")->fontMetrics().horizontalAdvance("<b>8</b> & 16"));
@@ -381,18 +375,18 @@ void WindowModelTest::labelsBreakAtBlanksOnly()
 
 void WindowModelTest::buttonKeepsCaptionVerbatim()
 {
-    Window* window = m_windows->load("TestWindow");
+    Window* window = m_fixture.windows().load("TestWindow");
     QCOMPARE(window->button("Go")->text(), QString("Calculate Empty C.G."));
     QVERIFY(window->button("Go")->shortcut().isEmpty());
 }
 
 void WindowModelTest::endClosesEveryWindow()
 {
-    m_windows->show("TestWindow");
-    m_windows->load("Wide");
-    m_windows->end();
-    QVERIFY(!m_windows->find("TestWindow"));
-    QVERIFY(!m_windows->load("TestWindow"));
+    m_fixture.windows().show("TestWindow");
+    m_fixture.windows().load("Wide");
+    m_fixture.windows().end();
+    QVERIFY(!m_fixture.windows().find("TestWindow"));
+    QVERIFY(!m_fixture.windows().load("TestWindow"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!vantrel::test::findWindow("TestWindow"));
     QVERIFY(!vantrel::test::findWindow("Wide"));
@@ -400,13 +394,13 @@ void WindowModelTest::endClosesEveryWindow()
 
 void WindowModelTest::printWithoutPrinterSaysSo()
 {
-    m_windows->show("TestWindow");
-    Window* window = m_windows->find("TestWindow");
+    m_fixture.windows().show("TestWindow");
+    Window* window = m_fixture.windows().find("TestWindow");
     window->setText("Value", "kept");
-    m_script->expectMessage();
+    m_fixture.script().expectMessage();
     window->menuEntry("mnuFilePrint")->trigger();
-    QCOMPARE(m_script->seen().size(), 1);
-    const vantrel::test::SeenBox box = m_script->seen().first();
+    QCOMPARE(m_fixture.script().seen().size(), 1);
+    const vantrel::test::SeenBox box = m_fixture.script().seen().first();
     QVERIFY(box.informationIcon);
     QVERIFY2(box.text.contains("could not be printed"), qPrintable(box.text));
     QVERIFY2(box.text.contains("no printer"), qPrintable(box.text));
@@ -416,13 +410,13 @@ void WindowModelTest::printWithoutPrinterSaysSo()
 
 void WindowModelTest::closeBoxRunsItsHandler()
 {
-    m_windows->show("TestWindow");
-    Window* window = m_windows->find("TestWindow");
+    m_fixture.windows().show("TestWindow");
+    Window* window = m_fixture.windows().find("TestWindow");
     int closes = 0;
-    window->onCloseBox([&] { ++closes; m_windows->unload("TestWindow"); });
+    window->onCloseBox([&] { ++closes; m_fixture.windows().unload("TestWindow"); });
     window->close();
     QCOMPARE(closes, 1);
-    QVERIFY(!m_windows->find("TestWindow"));
+    QVERIFY(!m_fixture.windows().find("TestWindow"));
 }
 
 VANTREL_UI_TEST_MAIN(WindowModelTest)

@@ -1,5 +1,6 @@
 #include "widget_fixture.h"
 
+#include <QAction>
 #include <QDir>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -10,7 +11,9 @@
 #include <QStyleOptionSlider>
 #include <QWindow>
 
+#include "ui/program.h"
 #include "ui/window.h"
+#include "ui/windows.h"
 
 namespace vantrel::test {
 
@@ -160,6 +163,87 @@ ui::Window* findWindow(std::string_view name)
             return qobject_cast<ui::Window*>(widget);
     }
     return nullptr;
+}
+
+WidgetFixture::WidgetFixture() = default;
+WidgetFixture::~WidgetFixture() = default;
+
+void WidgetFixture::begin()
+{
+    m_script = std::make_unique<ModalScript>();
+}
+
+ui::Program& WidgetFixture::makeProgram()
+{
+    if (!m_script)
+        begin();
+    endProgram();
+    m_program = std::make_unique<ui::Program>();
+    return *m_program;
+}
+
+ui::Window* WidgetFixture::startProgram()
+{
+    makeProgram().start();
+    ui::Window* main = findWindow("Form1");
+    if (!main)
+        QTest::qFail("the program started without its main screen", __FILE__, __LINE__);
+    return main;
+}
+
+ui::Windows& WidgetFixture::useWindows(std::span<const ui::ScreenDefinition> screens)
+{
+    if (!m_script)
+        begin();
+    endProgram();
+    m_ownWindows = std::make_unique<ui::Windows>(screens);
+    return *m_ownWindows;
+}
+
+ui::Windows& WidgetFixture::windows() const
+{
+    return m_program ? m_program->windows() : *m_ownWindows;
+}
+
+void WidgetFixture::endProgram()
+{
+    m_program.reset();
+    m_ownWindows.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void WidgetFixture::finish()
+{
+    // A test skipped before it began has no script.
+    const QStringList problems = m_script ? m_script->problems() : QStringList();
+    endProgram();
+    m_script.reset();
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+}
+
+void ProgramTest::init()
+{
+    m_main = m_fixture.startProgram();
+}
+
+void ProgramTest::cleanup()
+{
+    m_fixture.finish();
+    m_main = nullptr;
+}
+
+void trigger(ui::Window* window, std::string_view command)
+{
+    const QString named = QString::fromUtf8(command.data(), qsizetype(command.size()));
+    QVERIFY2(window, qPrintable("no window to run " + named + " on"));
+    if (command == kCloseBox)
+        window->close();
+    else if (QAction* entry = window->menuEntry(command))
+        entry->trigger();
+    else if (QRadioButton* marker = window->marker(command))
+        click(marker);
+    else
+        click(window->button(command));
 }
 
 QStringList tabOrder(ui::Window* window)

@@ -13,6 +13,8 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
+#include <span>
 #include <string_view>
 
 class QAbstractButton;
@@ -20,7 +22,10 @@ class QRadioButton;
 class QScrollBar;
 
 namespace vantrel::ui {
+class Program;
 class Window;
+class Windows;
+struct ScreenDefinition;
 }
 
 namespace vantrel::test {
@@ -90,6 +95,63 @@ private:
 
 // The window with this name among the top-level widgets, or nullptr.
 ui::Window* findWindow(std::string_view name);
+
+// One test's windows and the script that answers their modal boxes: made in
+// init(), finished in cleanup(), so that every test starts from nothing and a
+// box that nobody expected fails the test that showed it.
+class WidgetFixture {
+public:
+    WidgetFixture();
+    ~WidgetFixture();
+
+    // A fresh script, there before any window can show a box. Each of the
+    // starts below makes one too, if the test has none yet.
+    void begin();
+    // The program as the user starts it; gives its main screen, and fails
+    // the test when there is none.
+    ui::Window* startProgram();
+    // The program made but not started, for a test that loads its windows itself.
+    ui::Program& makeProgram();
+    // The test's own windows in place of the program's.
+    ui::Windows& useWindows(std::span<const ui::ScreenDefinition> screens);
+    bool hasProgram() const { return m_program != nullptr; }
+    // Ends the program, or the test's own windows, and deletes their widgets.
+    void endProgram();
+    // For cleanup(): ends what runs and fails the test for any box that
+    // nobody expected and any expected box that never appeared.
+    void finish();
+
+    ModalScript& script() const { return *m_script; }
+    // The program's windows, or the test's own.
+    ui::Windows& windows() const;
+
+private:
+    std::unique_ptr<ModalScript> m_script;
+    std::unique_ptr<ui::Program> m_program;
+    std::unique_ptr<ui::Windows> m_ownWindows;
+};
+
+// The base of a widget test of the whole program: before each test function
+// the program starts as the user starts it, with a fresh script for its
+// modal boxes; after it, the program ends and any box that nobody expected,
+// or that was expected and never came, fails the test. A test that needs
+// more before each function declares its own init() and calls this one first.
+class ProgramTest : public QObject {
+    Q_OBJECT
+protected slots:
+    void init();
+    void cleanup();
+
+protected:
+    WidgetFixture m_fixture;
+    ui::Window* m_main = nullptr; // the main screen, once started
+};
+
+// Runs a command as the user does, by its name: chooses the menu entry,
+// clicks the marker or the button, or, for kCloseBox, closes the window from
+// its frame.
+inline constexpr std::string_view kCloseBox = "close box";
+void trigger(ui::Window* window, std::string_view command);
 
 enum class Arrow { Left, Right };
 enum class Track { LeftOfThumb, RightOfThumb };
