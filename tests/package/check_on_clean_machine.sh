@@ -11,14 +11,10 @@ set -euo pipefail
 [ $# = 2 ] || { echo "usage: $0 PACKAGE.deb WORK_DIR"; exit 2; }
 package=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
-mkdir -p "$2"
-work=$(realpath "$2")
 exchange=/tmp/vantrel-check # as seen inside the root
-. "$here/clean_root.sh"
+. "$here/clean_root.sh" "$2"
 
 [ -f "$package" ] || { echo "FAIL: no package $package"; exit 1; }
-[ "$(id -u)" = 0 ] || { echo "FAIL: needs root (debootstrap, mount, chroot)"; exit 1; }
-claim_work_folder
 
 install_package() {
     cp "$package" "$root/tmp/"

@@ -1,7 +1,11 @@
-# Sourced by the checks that need a clean Debian 12: a debootstrap root, made
-# once and kept as a pristine copy in $work/base; every run starts from a
-# fresh copy of it in $work/root. The caller sets `work` (its own folder) and
-# runs as root (debootstrap, mount, chroot).
+# Sourced by the checks that need a clean Debian 12, as
+# `. clean_root.sh WORK_DIR`: a debootstrap root, made once and kept as a
+# pristine copy in WORK_DIR/base; every run starts from a fresh copy of it in
+# WORK_DIR/root. The caller runs as root (debootstrap, mount, chroot).
+
+[ "$(id -u)" = 0 ] || { echo "FAIL: needs root (debootstrap, mount, chroot)"; exit 1; }
+mkdir -p "$1"
+work=$(realpath "$1")
 
 mirror=${DEBIAN_MIRROR:-http://deb.debian.org/debian}
 security_mirror=${DEBIAN_SECURITY_MIRROR:-http://deb.debian.org/debian-security}
@@ -89,3 +93,5 @@ free_display() {
     echo "FAIL: no free display number" >&2
     exit 1
 }
+
+claim_work_folder

@@ -11,12 +11,8 @@ set -euo pipefail
 [ $# = 2 ] || { echo "usage: $0 REPOSITORY WORK_DIR"; exit 2; }
 repository=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
-mkdir -p "$2"
-work=$(realpath "$2")
-. "$here/clean_root.sh"
+. "$here/clean_root.sh" "$2"
 
-[ "$(id -u)" = 0 ] || { echo "FAIL: needs root (debootstrap, mount, chroot)"; exit 1; }
-claim_work_folder
 commit=$(git -C "$repository" rev-parse HEAD)
 [ -z "$(git -C "$repository" status --porcelain --untracked-files=no)" ] ||
     echo "note: uncommitted changes in $repository are not part of the clone"
