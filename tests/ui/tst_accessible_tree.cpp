@@ -55,6 +55,7 @@ private slots:
     void labelsReadTheirWordsAsTheyChange();
 };
 
+// clang-format off
 void AccessibleTreeTest::windowsAreFramesNamedByTheirTitle_data()
 {
     QTest::addColumn<QString>("window");
@@ -65,6 +66,7 @@ void AccessibleTreeTest::windowsAreFramesNamedByTheirTitle_data()
     QTest::newRow("60 blanks before the version alone") << "Form5" << "V 1.2";
     QTest::newRow("no menu bar") << "Form11" << "Disclaimer";
 }
+// clang-format on
 
 void AccessibleTreeTest::windowsAreFramesNamedByTheirTitle()
 {
@@ -84,6 +86,7 @@ void AccessibleTreeTest::windowsAreFramesNamedByTheirTitle()
     QCOMPARE(last->parent()->object(), loaded);
 }
 
+// clang-format off
 void AccessibleTreeTest::readingOrder_data()
 {
     QTest::addColumn<QString>("window");
@@ -107,6 +110,7 @@ void AccessibleTreeTest::readingOrder_data()
     QTest::newRow("unit with its result") << "Form4" << QStringList{"Label11", "Label6", "Label20", "Lbldesign",
                                                                    "Label22", "Label1", "Cmdrwcg", "Lblrcg", "Label15"};
 }
+// clang-format on
 
 void AccessibleTreeTest::readingOrder()
 {
@@ -117,12 +121,14 @@ void AccessibleTreeTest::readingOrder()
     QCOMPARE(readChildren(loaded).mid(0, order.size()), order);
 }
 
+// clang-format off
 void AccessibleTreeTest::everyWindowReadsOnlyWhatMeansSomething_data()
 {
     QTest::addColumn<QString>("window");
     for (const ScreenDefinition& screen : screens::programScreens())
         QTest::newRow(rowName(screen.design->name).constData()) << QString::fromLatin1(rowName(screen.design->name));
 }
+// clang-format on
 
 void AccessibleTreeTest::everyWindowReadsOnlyWhatMeansSomething()
 {

@@ -48,6 +48,7 @@ void DesktopTest::run(const QString& step)
     vantrel::test::trigger(window, parts[1].toStdString());
 }
 
+// clang-format off
 void DesktopTest::showBringsBackAMinimisedWindow_data()
 {
     QTest::addColumn<QStringList>("before");
@@ -70,6 +71,7 @@ void DesktopTest::showBringsBackAMinimisedWindow_data()
         << QStringList{"Form1.Optadjust", "Form11.CmdIagree", "Form9.mnuFileExit"} << "Form9" << "Form11.CmdIagree";
     QTest::newRow("menu: Help again brings back Form7") << QStringList{"Form1.mnuFilehelp"} << "Form7" << "Form1.mnuFilehelp";
 }
+// clang-format on
 
 void DesktopTest::showBringsBackAMinimisedWindow()
 {
@@ -93,6 +95,7 @@ void DesktopTest::showBringsBackAMinimisedWindow()
     QTRY_COMPARE(QApplication::activeWindow(), target);
 }
 
+// clang-format off
 void DesktopTest::boxesBelongToTheWindowThatOpenedThem_data()
 {
     QTest::addColumn<QStringList>("before");
@@ -103,6 +106,7 @@ void DesktopTest::boxesBelongToTheWindowThatOpenedThem_data()
         << QStringList{"Form1.Option2", "Form2.Option1"} << "Form4.CmdTwt" << 0;
     QTest::newRow("File, Print without a printer on Form5") << QStringList{"Form1.Option3"} << "Form5.mnuFilePrint" << 0;
 }
+// clang-format on
 
 void DesktopTest::boxesBelongToTheWindowThatOpenedThem()
 {
@@ -130,6 +134,7 @@ void DesktopTest::boxesBelongToTheWindowThatOpenedThem()
     }
 }
 
+// clang-format off
 void DesktopTest::wheelLeavesBarsAlone_data()
 {
     QTest::addColumn<QPoint>("angle");
@@ -139,6 +144,7 @@ void DesktopTest::wheelLeavesBarsAlone_data()
     QTest::newRow("three notches up, natural scrolling") << QPoint(0, 360) << true;
     QTest::newRow("tilted sideways") << QPoint(120, 0) << false;
 }
+// clang-format on
 
 void DesktopTest::wheelLeavesBarsAlone()
 {
@@ -159,6 +165,7 @@ void DesktopTest::wheelLeavesBarsAlone()
     QCOMPARE(form2->text("Lbld2"), echoed);
 }
 
+// clang-format off
 void DesktopTest::platformComesFromTheDesktop_data()
 {
     QTest::addColumn<QByteArray>("requested"); // QT_QPA_PLATFORM
@@ -173,6 +180,7 @@ void DesktopTest::platformComesFromTheDesktop_data()
     QTest::newRow("a list asked for is kept as it is")
         << QByteArray("wayland;offscreen") << QByteArray(":1") << QByteArray("wayland;offscreen");
 }
+// clang-format on
 
 void DesktopTest::platformComesFromTheDesktop()
 {

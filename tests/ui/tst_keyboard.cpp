@@ -72,6 +72,7 @@ Window* KeyboardTest::show(const QString& name)
     return window;
 }
 
+// clang-format off
 void KeyboardTest::accessibleTexts_data()
 {
     QTest::addColumn<QString>("window");
@@ -118,6 +119,7 @@ void KeyboardTest::accessibleTexts_data()
     QTest::newRow("carried empty C.G.") << "Form4" << "Lbld1" << true << "d1";
     QTest::newRow("carried empty weight, tricycle") << "Form6" << "Lbleaw" << true << "Empty wt.";
 }
+// clang-format on
 
 void KeyboardTest::accessibleTexts()
 {
@@ -184,6 +186,7 @@ void KeyboardTest::focusedBarShowsIt()
     QVERIFY2(form2->inside()->grab(around).toImage() != unfocused, "the bar the keys move looks like any other");
 }
 
+// clang-format off
 void KeyboardTest::barKeysMoveAsDrawn_data()
 {
     QTest::addColumn<QString>("window");
@@ -210,6 +213,7 @@ void KeyboardTest::barKeysMoveAsDrawn_data()
         << "Form5" << "Hsbd2" << "lbld2" << QKeySequence(Qt::Key_End) << "-30";
     QTest::newRow("PageUp from the right end") << "Form5" << "Hsbd2" << "lbld2" << QKeySequence(Qt::Key_PageUp) << "-25";
 }
+// clang-format on
 
 void KeyboardTest::barKeysMoveAsDrawn()
 {
@@ -225,6 +229,7 @@ void KeyboardTest::barKeysMoveAsDrawn()
     QCOMPARE(screen->text(value.toStdString()), expected);
 }
 
+// clang-format off
 void KeyboardTest::buttonKeys_data()
 {
     QTest::addColumn<QKeySequence>("key");
@@ -232,6 +237,7 @@ void KeyboardTest::buttonKeys_data()
     QTest::newRow("Return") << QKeySequence(Qt::Key_Return);
     QTest::newRow("Enter on the keypad") << QKeySequence(Qt::Key_Enter);
 }
+// clang-format on
 
 void KeyboardTest::buttonKeys()
 {
@@ -244,6 +250,7 @@ void KeyboardTest::buttonKeys()
     QCOMPARE(form2->text("lblECG"), QString());
 }
 
+// clang-format off
 void KeyboardTest::menuAccessKeys_data()
 {
     QTest::addColumn<QString>("choice");
@@ -254,6 +261,7 @@ void KeyboardTest::menuAccessKeys_data()
     QTest::newRow("Limitations at once") << "" << QKeySequence("Alt+L") << "Form10" << "";
     QTest::newRow("File, Exit of the information screen") << "Option1" << QKeySequence("Alt+F, X") << "" << "Form3";
 }
+// clang-format on
 
 void KeyboardTest::menuAccessKeys()
 {

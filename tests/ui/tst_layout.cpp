@@ -81,6 +81,7 @@ private:
     vantrel::test::WidgetFixture m_fixture;
 };
 
+// clang-format off
 void LayoutTest::windows_data()
 {
     QTest::addColumn<QString>("window");
@@ -89,6 +90,7 @@ void LayoutTest::windows_data()
         QTest::newRow(name.constData()) << QString::fromLatin1(name);
     }
 }
+// clang-format on
 
 Window* LayoutTest::load(const QString& name)
 {

@@ -245,12 +245,14 @@ void LookTest::cleanup()
     m_fixture.finish();
 }
 
+// clang-format off
 void LookTest::windows_data()
 {
     QTest::addColumn<QString>("window");
     for (const ScreenDefinition& screen : screens::programScreens())
         QTest::newRow(rowName(screen.design->name).constData()) << QString::fromLatin1(rowName(screen.design->name));
 }
+// clang-format on
 
 Window* LookTest::open(const QString& name)
 {

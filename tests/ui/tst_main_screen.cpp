@@ -68,6 +68,7 @@ void MainScreenTest::choiceStaysSelectedUntilReArmed()
     QVERIFY(m_main->isVisible());
 }
 
+// clang-format off
 void MainScreenTest::endings_data()
 {
     QTest::addColumn<QString>("how");
@@ -75,6 +76,7 @@ void MainScreenTest::endings_data()
     QTest::newRow("File, Exit") << "mnuFileExit";
     QTest::newRow("close box") << "close box";
 }
+// clang-format on
 
 void MainScreenTest::endings()
 {

@@ -113,6 +113,7 @@ private slots:
     void unloadGivesBackWhatLoadTook();
 };
 
+// clang-format off
 void MemoryTest::unloadGivesBackWhatLoadTook_data()
 {
     QTest::addColumn<Round>("round");
@@ -126,6 +127,7 @@ void MemoryTest::unloadGivesBackWhatLoadTook_data()
     QTest::newRow("tricycle road with its boxes, closed by the close boxes")
         << along({"Option3", "Form5", "Option1", "HsbRW", "Optrcg", "Form6", {"Command1", "Command2"}});
 }
+// clang-format on
 
 void MemoryTest::unloadGivesBackWhatLoadTook()
 {

@@ -160,6 +160,7 @@ void PrintingTest::aCalculatedScreenPrintsAsTextOnOnePage()
     QVERIFY2(qAbs(apart - 212.0 / 96 * 72) < 2, qPrintable(QString::number(apart) + " points apart"));
 }
 
+// clang-format off
 void PrintingTest::typedAndScrolledTextPrintsAsShown_data()
 {
     QTest::addColumn<QString>("window");
@@ -167,6 +168,7 @@ void PrintingTest::typedAndScrolledTextPrintsAsShown_data()
     QTest::newRow("typed into the information screen") << "Form3" << false;
     QTest::newRow("typed into the help screen, scrolled to its end") << "Form7" << true;
 }
+// clang-format on
 
 void PrintingTest::typedAndScrolledTextPrintsAsShown()
 {

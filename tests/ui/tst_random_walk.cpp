@@ -141,6 +141,7 @@ private slots:
     void walkKeepsTheRules();
 };
 
+// clang-format off
 void RandomWalkTest::rulesCatchAFaultyProgram_data()
 {
     const Action helpMenu{Act::Menu, "Form1", "mnuFilehelp"};
@@ -186,6 +187,7 @@ void RandomWalkTest::rulesCatchAFaultyProgram_data()
     QTest::newRow("program ended by an exit")
         << Fault{"rule 6", {Act::ClickButton, "Form2", "Command1"}, [](Windows& w) { w.end(); return nullptr; }, {}};
 }
+// clang-format on
 
 void RandomWalkTest::rulesCatchAFaultyProgram()
 {

@@ -110,6 +110,7 @@ QString ReferenceScreensTest::selectedMarker() const
     return {};
 }
 
+// clang-format off
 void ReferenceScreensTest::lifeCycles_data()
 {
     QTest::addColumn<QString>("window");
@@ -129,6 +130,7 @@ void ReferenceScreensTest::lifeCycles_data()
     QTest::newRow("guide, File, Exit") << "Form9" << "mnuFileExit" << true << true << QString();
     QTest::newRow("guide, Exit") << "Form9" << "CmdExit" << true << true << QString();
 }
+// clang-format on
 
 void ReferenceScreensTest::lifeCycles()
 {
@@ -167,6 +169,7 @@ void ReferenceScreensTest::lifeCycles()
     }
 }
 
+// clang-format off
 void ReferenceScreensTest::openingAnOpenWindowKeepsIt_data()
 {
     QTest::addColumn<QString>("window");
@@ -174,6 +177,7 @@ void ReferenceScreensTest::openingAnOpenWindowKeepsIt_data()
     QTest::newRow("Limitations while the limitations are open") << "Form10";
     QTest::newRow("I  Agree again on the disclaimer behind the guide") << "Form9";
 }
+// clang-format on
 
 void ReferenceScreensTest::openingAnOpenWindowKeepsIt()
 {
@@ -195,6 +199,7 @@ void ReferenceScreensTest::openingAnOpenWindowKeepsIt()
         QVERIFY(box->toPlainText().startsWith(kTyped));
 }
 
+// clang-format off
 void ReferenceScreensTest::guideExits_data()
 {
     QTest::addColumn<QString>("exit");
@@ -205,6 +210,7 @@ void ReferenceScreensTest::guideExits_data()
     QTest::newRow("Exit, disclaimer already unloaded") << "CmdExit" << false << false;
     QTest::newRow("File, Exit, disclaimer already unloaded") << "mnuFileExit" << false << false;
 }
+// clang-format on
 
 void ReferenceScreensTest::guideExits()
 {
@@ -276,6 +282,7 @@ void ReferenceScreensTest::disagreeEndsWithSeveralWindowsOpen()
         QVERIFY2(!findWindow(name), name);
 }
 
+// clang-format off
 void ReferenceScreensTest::typedTextIsPrintedThenLostOnUnload_data()
 {
     QTest::addColumn<QString>("window");
@@ -285,6 +292,7 @@ void ReferenceScreensTest::typedTextIsPrintedThenLostOnUnload_data()
     QTest::newRow("information") << "Form3" << "mnuprint" << "Command1" << ":/texts/information.txt";
     QTest::newRow("help") << "Form7" << "mnuFilePrint" << "cmdexithelp" << ":/texts/help.txt";
 }
+// clang-format on
 
 void ReferenceScreensTest::typedTextIsPrintedThenLostOnUnload()
 {
@@ -344,6 +352,7 @@ void ReferenceScreensTest::helpOpensAtItsTopEveryTime()
     }
 }
 
+// clang-format off
 void ReferenceScreensTest::storedLines_data()
 {
     QTest::addColumn<QString>("window");
@@ -376,6 +385,7 @@ void ReferenceScreensTest::storedLines_data()
     QTest::newRow("disclaimer 3: blank under the rule") << "Form11" << 2 << "";
     QTest::newRow("disclaimer 5: blank before the paragraph") << "Form11" << 4 << "";
 }
+// clang-format on
 
 void ReferenceScreensTest::storedLines()
 {
@@ -390,6 +400,7 @@ void ReferenceScreensTest::storedLines()
     QVERIFY2(expected.match(lines[line]).hasMatch(), qPrintable(QStringLiteral("[%1]").arg(lines[line])));
 }
 
+// clang-format off
 void ReferenceScreensTest::storedTextShapes_data()
 {
     QTest::addColumn<QString>("window");
@@ -406,6 +417,7 @@ void ReferenceScreensTest::storedTextShapes_data()
     QTest::newRow("disclaimer: no warranty of merchantability") << "Form11" << 9 << "merchantability" << 1 << 887;
     QTest::newRow("disclaimer: no liability for damages") << "Form11" << 9 << "direct or consequential" << 1 << 887;
 }
+// clang-format on
 
 void ReferenceScreensTest::storedTextShapes()
 {
@@ -425,6 +437,7 @@ void ReferenceScreensTest::storedTextShapes()
         QCOMPARE(text.size(), characters);
 }
 
+// clang-format off
 void ReferenceScreensTest::focusOrders_data()
 {
     QTest::addColumn<QString>("window");
@@ -435,6 +448,7 @@ void ReferenceScreensTest::focusOrders_data()
     QTest::newRow("disclaimer") << "Form11" << QStringList{"Txtdisclaimer", "CmdIagree", "cmdIdisagree"};
     QTest::newRow("guide") << "Form9" << QStringList{"CmdExit"};
 }
+// clang-format on
 
 void ReferenceScreensTest::focusOrders()
 {

@@ -93,6 +93,7 @@ void TaildraggerTest::enterRange(const QString& typed)
     click(m_form2->marker("Option2"));
 }
 
+// clang-format off
 void TaildraggerTest::eachButtonWritesOnlyItsOwnLabel_data()
 {
     QTest::addColumn<QString>("window");
@@ -108,6 +109,7 @@ void TaildraggerTest::eachButtonWritesOnlyItsOwnLabel_data()
     QTest::newRow("total weight after Next Step") << "Form4" << "CmdTwt" << "Lbltwt" << "642" << "Lblrcg" << " ";
     QTest::newRow("loaded C.G. after Next Step") << "Form4" << "Cmdrwcg" << "Lblrcg" << "5.36" << "Lbltwt" << " ";
 }
+// clang-format on
 
 void TaildraggerTest::eachButtonWritesOnlyItsOwnLabel()
 {
@@ -128,6 +130,7 @@ void TaildraggerTest::eachButtonWritesOnlyItsOwnLabel()
     QCOMPARE(screen->text(other.toStdString()), otherStays);
 }
 
+// clang-format off
 void TaildraggerTest::echoReplacesTheInitialText_data()
 {
     QTest::addColumn<QString>("window");
@@ -153,6 +156,7 @@ void TaildraggerTest::echoReplacesTheInitialText_data()
     QTest::newRow("Hsbd7 starts at its right end, 0") << "Form4" << "Hsbd7" << "L" << "Lbld7" << "-1" << "" << "" << "";
     QTest::newRow("hsbd9 starts in the middle, 0") << "Form4" << "hsbd9" << "L" << "Lbld9" << "-1" << "" << "" << "";
 }
+// clang-format on
 
 void TaildraggerTest::echoReplacesTheInitialText()
 {
@@ -228,6 +232,7 @@ void TaildraggerTest::secondHandOverReplacesOnlyTheCarriedLabels()
     QVERIFY(!m_form2->marker("Option1")->isChecked());
 }
 
+// clang-format off
 void TaildraggerTest::failedCalculation_data()
 {
     QTest::addColumn<QStringList>("calculated"); // on a fresh Form2, before Next Step
@@ -243,6 +248,7 @@ void TaildraggerTest::failedCalculation_data()
     QTest::newRow("empty C.G. not calculated: C.G. fails")
         << QStringList{"CmdOEW"} << "Cmdrwcg" << "Loaded C.G." << "642" << " ";
 }
+// clang-format on
 
 void TaildraggerTest::failedCalculation()
 {
@@ -293,6 +299,7 @@ void TaildraggerTest::heavyEmptyAircraftFarAftIsComputed()
     QCOMPARE(form4->text("Lbltwt"), "1550");
 }
 
+// clang-format off
 void TaildraggerTest::rangeEntry_data()
 {
     QTest::addColumn<QString>("earlier"); // entered first, when not empty
@@ -309,6 +316,7 @@ void TaildraggerTest::rangeEntry_data()
     QTest::newRow("reminder closed by its frame still asks") << "" << Answer::CloseBox << "8 to 16" << Answer::Ok
                                                              << "8 to 16";
 }
+// clang-format on
 
 void TaildraggerTest::rangeEntry()
 {
@@ -364,6 +372,7 @@ void TaildraggerTest::longRangeCoversForm2UnitButRunsUnderForm4Unit()
     QCOMPARE(form4->inside()->childAt(onForm4Unit), unit);
 }
 
+// clang-format off
 void TaildraggerTest::waysBack_data()
 {
     QTest::addColumn<QString>("window");
@@ -376,6 +385,7 @@ void TaildraggerTest::waysBack_data()
     QTest::newRow("Form4 File, Exit") << "Form4" << "mnuFileExit" << true;
     QTest::newRow("Form4 close box") << "Form4" << "close box" << false;
 }
+// clang-format on
 
 void TaildraggerTest::waysBack()
 {
@@ -414,6 +424,7 @@ void TaildraggerTest::waysBack()
     QCOMPARE(again->text("Lbleaw"), m_form2->text("lblOEW"));
 }
 
+// clang-format off
 void TaildraggerTest::focusOrder_data()
 {
     QTest::addColumn<QString>("window");
@@ -426,6 +437,7 @@ void TaildraggerTest::focusOrder_data()
                                           "Hsbd3",   "Hsbpilot", "Hsbd8", "Hsbpass", "Hsbd5", "Hsbbag",
                                           "Hsboil",  "Hsbd6",  "Hsbd7",  "Hsbother", "hsbd9"};
 }
+// clang-format on
 
 void TaildraggerTest::focusOrder()
 {
@@ -439,12 +451,14 @@ void TaildraggerTest::focusOrder()
     QVERIFY(!m_form2->marker("Option2")->isChecked());
 }
 
+// clang-format off
 void TaildraggerTest::printEntries_data()
 {
     QTest::addColumn<QString>("window");
     QTest::newRow("Form2") << "Form2";
     QTest::newRow("Form4") << "Form4";
 }
+// clang-format on
 
 void TaildraggerTest::printEntries()
 {

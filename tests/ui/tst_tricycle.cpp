@@ -158,6 +158,7 @@ void TricycleTest::heaviestEmptyWeightAtFullForwardArmComputes()
     QCOMPARE(loaded->text("Lbltwt"), QString("1550."));
 }
 
+// clang-format off
 void TricycleTest::barsStartingAtTheirRightEnd_data()
 {
     QTest::addColumn<QString>("window");
@@ -170,6 +171,7 @@ void TricycleTest::barsStartingAtTheirRightEnd_data()
     QTest::newRow("d4, pilot") << "Form6" << "Hsbd4" << "Lbld4" << "-25";
     QTest::newRow("d7, oil") << "Form6" << "HSbd7" << "lbld7" << "-25";
 }
+// clang-format on
 
 void TricycleTest::barsStartingAtTheirRightEnd()
 {
@@ -187,6 +189,7 @@ void TricycleTest::barsStartingAtTheirRightEnd()
     QCOMPARE(screen->text(label.toStdString()), QString("-1"));
 }
 
+// clang-format off
 void TricycleTest::otherArmRunsFromPlusAtTheLeft_data()
 {
     QTest::addColumn<QString>("how");
@@ -196,6 +199,7 @@ void TricycleTest::otherArmRunsFromPlusAtTheLeft_data()
     QTest::newRow("right arrow key subtracts") << "right key" << "-1";
     QTest::newRow("left arrow key adds") << "left key" << "1";
 }
+// clang-format on
 
 void TricycleTest::otherArmRunsFromPlusAtTheLeft()
 {
@@ -264,12 +268,14 @@ void TricycleTest::markersReArmAndNextStepReplacesOnlyCarriedTexts()
     QCOMPARE(loaded->text("Lbltwt"), QString("352."));
 }
 
+// clang-format off
 void TricycleTest::windowsStayWithTheirValuesAfterExit_data()
 {
     QTest::addColumn<QString>("exit");
     QTest::newRow("Exit buttons") << "button";
     QTest::newRow("File, Exit") << "menu";
 }
+// clang-format on
 
 void TricycleTest::windowsStayWithTheirValuesAfterExit()
 {
@@ -300,6 +306,7 @@ void TricycleTest::windowsStayWithTheirValuesAfterExit()
     QCOMPARE(loaded->text("Lblrcg"), loadedCg);
 }
 
+// clang-format off
 void TricycleTest::focusOrders_data()
 {
     QTest::addColumn<QString>("window");
@@ -312,6 +319,7 @@ void TricycleTest::focusOrders_data()
                                           "Hsbd4", "Hsbd8", "HSbpass", "HSbbag", "HSboil", "HSbd5",
                                           "HSbd6", "HSbd7", "Command1", "Command2", "Command3"};
 }
+// clang-format on
 
 void TricycleTest::focusOrders()
 {

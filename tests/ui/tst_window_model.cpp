@@ -24,6 +24,7 @@ constexpr MenuEntry kMenu[] = {
     {"mnuFilePrint", "&Print", "mnuFile", MenuRole::Print},
 };
 
+// clang-format off
 constexpr Control kControls[] = {
     label("Front", {0, 0, 1500, 252}, "front"),
     label("Behind", {0, 0, 1500, 252}, "behind"),
@@ -38,6 +39,7 @@ constexpr Control kControls[] = {
     sizingLabel("Range", {1500, 1200}, "  ?"),
     line("Rule", {0, 1800}, {1500, 1800}),
 };
+// clang-format on
 
 constexpr std::string_view kTabOrder[] = {"Go", "Bar", "First"};
 
@@ -120,6 +122,7 @@ void WindowModelTest::cleanup()
     m_fixture.finish();
 }
 
+// clang-format off
 void WindowModelTest::centredEdge_data()
 {
     QTest::addColumn<double>("screen");
@@ -132,6 +135,7 @@ void WindowModelTest::centredEdge_data()
     QTest::newRow("half rounds to even, down") << 1000.5 << 0.0 << 500;
     QTest::newRow("half rounds to even, up") << 1001.5 << 0.0 << 501;
 }
+// clang-format on
 
 void WindowModelTest::centredEdge()
 {
@@ -231,6 +235,7 @@ void WindowModelTest::echoFollowsClicksAndReleasedDrags()
     QVERIFY(window->text("Value") != QString("100"));
 }
 
+// clang-format off
 void WindowModelTest::reversedBarRunsFromItsLeftEnd_data()
 {
     QTest::addColumn<QString>("how");
@@ -242,6 +247,7 @@ void WindowModelTest::reversedBarRunsFromItsLeftEnd_data()
     QTest::newRow("track right of the thumb subtracts the large step") << "track right" << "-25";
     QTest::newRow("thumb dragged to the left end gives the first limit") << "drag left" << "150";
 }
+// clang-format on
 
 void WindowModelTest::reversedBarRunsFromItsLeftEnd()
 {
@@ -341,6 +347,7 @@ void WindowModelTest::labelsShowPlainText()
     QVERIFY(window->label("Range")->width() >= window->label("Range")->fontMetrics().horizontalAdvance("<b>8</b> & 16"));
 }
 
+// clang-format off
 void WindowModelTest::labelsBreakAtBlanksOnly_data()
 {
     // The width is where the line must break: room for `fits`, not one character more.
@@ -362,6 +369,7 @@ void WindowModelTest::labelsBreakAtBlanksOnly_data()
                                                   << "d=0\nd2 = measured";
     QTest::newRow("a text that fits stays on one line") << " Lbs." << " Lbs." << " Lbs.";
 }
+// clang-format on
 
 void WindowModelTest::labelsBreakAtBlanksOnly()
 {

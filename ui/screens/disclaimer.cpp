@@ -7,11 +7,13 @@ namespace vantrel::ui::screens {
 
 namespace {
 
+// clang-format off
 constexpr Control kControls[] = {
     button("cmdIdisagree", {3600, 2640, 1812, 372}, "I  Disagree").font(9.6),
     button("CmdIagree", {720, 2640, 1812, 372}, "I  Agree").font(9.6),
     textBox("Txtdisclaimer", {0, 120, 6252, 2292}, ":/texts/disclaimer.txt"),
 };
+// clang-format on
 
 constexpr std::string_view kTabOrder[] = {"Txtdisclaimer", "CmdIagree", "cmdIdisagree"};
 

@@ -14,6 +14,7 @@ constexpr auto kMenu = fileMenu("mnufile", "mnuprint", "mnuexit");
 // above it, and the button in front of the label beside it, whose boxes
 // reach into theirs. The fractions are laid out with blanks: each bar
 // under its numerator, each denominator in the middle.
+// clang-format off
 constexpr Control kControls[] = {
     button("Command1", {5640, 5400, 1452, 492}, "Exit  to program"),
     textBox("Text1", {240, 1320, 7092, 1092}, ":/texts/information.txt").fore(kRed).back(kWindowBack),
@@ -54,6 +55,7 @@ constexpr Control kControls[] = {
           "to the right of the 'Datum' are assigned a plus + and all moments to the left of the Datum are minus -")
         .back(kWindowBack),
 };
+// clang-format on
 
 constexpr std::string_view kTabOrder[] = {"Command1", "Text1"};
 

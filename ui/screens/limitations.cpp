@@ -10,10 +10,12 @@ namespace {
 constexpr auto kMenu = fileMenu("mnuFile", "mnuFileExit");
 
 // The text box reaches past the window's right edge and is cut off there.
+// clang-format off
 constexpr Control kControls[] = {
     button("Cmdexit", {6360, 4440, 852, 492}, "Exit"),
     textBox("Text1", {120, 240, 7695, 4935}, ":/texts/limitations.txt").withVerticalScrollBar(),
 };
+// clang-format on
 
 constexpr std::string_view kTabOrder[] = {"Text1", "Cmdexit"};
 

@@ -15,6 +15,7 @@ constexpr MenuEntry kMenu[] = {
     {"mnuLimitations", "&Limitations"},
 };
 
+// clang-format off
 constexpr Control kControls[] = {
     label("Label1", {240, 120, 7812, 492}, "         Vantrel Program for Homebuilt Aircraft").back(kWindowBack).font(13.8),
     label("Label5", {1200, 600, 5532, 372}, "Read the message below then select your aircraft type for entering data.").back(kWindowBack),
@@ -43,6 +44,7 @@ constexpr Control kControls[] = {
         .back(kWindowBack),
     button("Command1", {6360, 5280, 972, 516}, "    Quit Program"),
 };
+// clang-format on
 
 constexpr std::string_view kTabOrder[] = {"Option1", "Option2", "Command1", "Option3", "Optadjust"};
 

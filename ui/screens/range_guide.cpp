@@ -19,6 +19,7 @@ constexpr auto kMenu = fileMenu("mnuFile", "mnuFileExit");
 // circle and the range rectangle; the two datums; the wing at the back, so
 // everything on the wing is drawn over it. Each arrow is a shaft and two
 // head strokes.
+// clang-format off
 constexpr Control kControls[] = {
     button("CmdExit", {5640, 5280, 972, 492}, "Exit").font(9.6),
 
@@ -66,6 +67,7 @@ constexpr Control kControls[] = {
 
     shape("Shape1", ShapeKind::Oval, {600, 1920, 6732, 372}).filled(Fill::Solid, kWingGreen),
 };
+// clang-format on
 
 constexpr std::string_view kTabOrder[] = {"CmdExit"};
 

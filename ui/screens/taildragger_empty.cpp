@@ -15,6 +15,7 @@ constexpr auto kMenu = fileMenu("mnuFile", "mnuFilePrint", "munFileExit");
 // Front to back. Each input row stands as bar, value label, caption, so
 // that where they touch the bar and then the value label show whole. The
 // labels' initial texts differ from their bars on purpose.
+// clang-format off
 constexpr Control kControls[] = {
     // Inputs.
     scrollBar("HsbRW", {1440, 4080, 972, 252}).range(100, 700).largeStep(50).startsAt(250).echoesInto("lblrw")
@@ -115,6 +116,7 @@ constexpr Control kControls[] = {
     line("CowlingUnderside", {1560, 2640}, {2520, 2880}),
     line("Belly", {3000, 2880}, {7080, 2640}),
 };
+// clang-format on
 
 constexpr std::string_view kTabOrder[] = {"Command1", "HsbRW",  "HsbLW", "HsbTW",  "CmdECG",
                                           "CmdOEW",   "Hsbd2", "Option1", "Option2"};

@@ -42,6 +42,7 @@ constexpr auto carried(std::string_view name, TwipPoint at)
 // that where they touch the bar and then the value label show whole. Until
 // a bar first moves, its label keeps the initial text: the pilot counts as
 // 150 pounds while his bar stands at 0.
+// clang-format off
 constexpr Control kControls[] = {
     // Weights, pounds.
     bar("Hsbeaw", {1920, 4680}).range(200, 1400).largeStep(50).startsAt(400).echoesInto("Lbleaw").namedBy("lbloew"),
@@ -178,6 +179,7 @@ constexpr Control kControls[] = {
     line("BellyFront", {2280, 3480}, {3480, 3480}),
     line("BellyRear", {3480, 3480}, {7440, 3240}),
 };
+// clang-format on
 
 constexpr std::string_view kTabOrder[] = {
     "Cmdrwcg", "CmdTwt",   "Cmdret", "Hsbeaw", "Hsbd1", "Hsbfuel", "Hsbd3", "Hsbpilot", "Hsbd8",

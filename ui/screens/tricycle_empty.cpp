@@ -15,6 +15,7 @@ constexpr auto kMenu = fileMenu("mnuFile", "mnuFilePrint", "mnuFileExit");
 // caption and its bar, which overlap its edges by a pixel. The diagram's
 // labels stand in front of its strokes, and everything in front of the two
 // grey wheels, so the datum line and the nose-wheel vertical cross them.
+// clang-format off
 constexpr Control kControls[] = {
     // Inputs
     label("LblRW", {3360, 3960, 492, 252}, "250").back(kValueLabel).centred().font(7.8),
@@ -108,6 +109,7 @@ constexpr Control kControls[] = {
     shape("mainWheel", ShapeKind::Circle, {3360, 3120, 492, 492}).filled(Fill::Solid, kWheelGrey).penWidthPixels(2),
     shape("noseWheel", ShapeKind::Circle, {1440, 3240, 492, 372}).filled(Fill::Solid, kWheelGrey).penWidthPixels(2),
 };
+// clang-format on
 
 constexpr std::string_view kTabOrder[] = {
     "HsbRW", "HsbLW", "HsbNW", "CmdECG", "CmdOEW", "CmdExit", "Option1", "Hsbd2", "Optrcg",
@@ -133,17 +135,17 @@ void bind(Window& window, Windows& windows)
     bindEmptyCalculations(window, {
         .rw = in("LblRW"), .lw = in("LblLW"), .thirdWheel = in("LblNW"), .d2 = in("lbld2"),
         .weightButton = in("CmdOEW"), .weightResult = in("lblOEW"),
-        .cgButton = in("CmdECG"), .cgResult = in("lblecg"),
+        .cgButton = in("CmdECG"), .cgResult = in("lblecg")
     });
     bindRangeEntry(window, {
         .marker = in("Option1"), .rangeLabel = in("Lbldesign"),
         .prompt = "e.g. 8 to 15:", .title = "Designers C.G. Range",
-        .hiddenMarker = in("Option2"),
+        .hiddenMarker = in("Option2")
     });
     bindNextStep(window, windows, {
         .marker = in("Optrcg"), .target = "Form6",
         .carries = {{{in("Lbldesign"), "Lbldesign"}, {in("lblOEW"), "Lbleaw"}, {in("lblecg"), "Lbld1"}}},
-        .hiddenMarker = in("Option2"),
+        .hiddenMarker = in("Option2")
     });
 }
 

@@ -22,6 +22,7 @@ constexpr auto kMenu = fileMenu("mnuFile", "mnuFilePrint", "mnuFileExit");
 // and its bar, which overlap its edges by a pixel. The diagram's labels
 // stand in front of its strokes but for the seats, and everything in front
 // of the grey wheels.
+// clang-format off
 constexpr Control kControls[] = {
     // Weights
     label("Lbleaw", {960, 4080, 492, 252}, "").back(kWhite).border().centred().font(7.8, Bold),
@@ -186,6 +187,7 @@ constexpr Control kControls[] = {
     shape("mainWheel", ShapeKind::Circle, {3600, 3360, 492, 492}).filled(Fill::Solid, kWheelGrey).penWidthPixels(2),
     shape("noseWheel", ShapeKind::Circle, {1800, 3480, 492, 372}).filled(Fill::Solid, kWheelGrey).penWidthPixels(2),
 };
+// clang-format on
 
 constexpr std::string_view kTabOrder[] = {
     "Hsbeaw", "Hsbfuel", "Hsbpilot", "Hsbother", "Hsbd1", "Hsbd3", "Hsbd4", "Hsbd8", "HSbpass",
@@ -216,7 +218,7 @@ void bind(Window& window, Windows&)
         .totalStyle = core::WeightStyle::Pattern,
         .weightButton = in("Command2"), .weightResult = in("Lbltwt"),
         .cgButton = in("Command1"), .cgResult = in("Lblrcg"),
-        .emptyWeightCaption = in("Label11"), .emptyCgCaption = in("Label19"),
+        .emptyWeightCaption = in("Label11"), .emptyCgCaption = in("Label19")
     });
 }
 

@@ -11,10 +11,12 @@ namespace {
 constexpr auto kMenu = fileMenu("mnuFile", "mnuFilePrint", "mnuFileExit");
 
 // The text fills the window; the exit button stands over it.
+// clang-format off
 constexpr Control kControls[] = {
     button("cmdexithelp", {4440, 3720, 1212, 372}, " Exit   Help"),
     textBox("Txthelp", {0, 0, 6030, 6615}, ":/texts/help.txt").withVerticalScrollBar(),
 };
+// clang-format on
 
 constexpr std::string_view kTabOrder[] = {"Txthelp", "cmdexithelp"};
 

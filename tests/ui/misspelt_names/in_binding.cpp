@@ -5,9 +5,11 @@ using namespace vantrel::ui;
 
 namespace {
 
+// clang-format off
 constexpr Control kControls[] = {
     label("lblOEW", {0, 0, 732, 372}, ""),
 };
+// clang-format on
 constexpr WindowNames in{kControls};
 
 } // namespace
