@@ -19,9 +19,9 @@ namespace vantrel::core {
 
 // Why a calculation gave no result.
 enum class Failure {
-  NotANumber,      // a text that is no number
-  Overflow,        // a whole number outside -32768..32767
-  DivisionByZero,  // a total weight of 0
+    NotANumber,     // a text that is no number
+    Overflow,       // a whole number outside -32768..32767
+    DivisionByZero, // a total weight of 0
 };
 
 // A result, or the failure that stopped the calculation.
@@ -77,4 +77,4 @@ std::string FormatCg(double value);
 Outcome<std::int16_t> CheckedSum(std::int16_t a, std::int16_t b);
 Outcome<std::int16_t> CheckedProduct(std::int16_t a, std::int16_t b);
 
-}  // namespace vantrel::core
+} // namespace vantrel::core

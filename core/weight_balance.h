@@ -18,24 +18,23 @@
 namespace vantrel::core {
 
 struct WeightResult {
-  std::int16_t value;  // pounds
-  std::string text;
+    std::int16_t value; // pounds
+    std::string text;
 };
 
 struct EmptyCgResult {
-  double value;  // inches from the datum
-  std::string text;
+    double value; // inches from the datum
+    std::string text;
 };
 
 struct LoadedCgResult {
-  float value;  // inches from the datum
-  std::string text;
+    float value; // inches from the datum
+    std::string text;
 };
 
 // Empty weight = (RW + LW) + third wheel, each text read with TextToInteger in
 // that order, the sums in whole-number arithmetic. Text: IntegerToText.
-Outcome<WeightResult> EmptyWeight(std::string_view rw, std::string_view lw,
-                                  std::string_view thirdWheel);
+Outcome<WeightResult> EmptyWeight(std::string_view rw, std::string_view lw, std::string_view thirdWheel);
 
 // Empty C.G. = (t * d) / empty weight in double arithmetic, where the empty
 // weight is worked out as by EmptyWeight, t = WholePart(TextToDouble(thirdWheel))
@@ -43,8 +42,8 @@ Outcome<WeightResult> EmptyWeight(std::string_view rw, std::string_view lw,
 // the datum). Fails with DivisionByZero for an empty weight of 0, and with
 // Overflow if the quotient is not finite (only texts of hundreds of digits get
 // there). Text: FormatCg.
-Outcome<EmptyCgResult> EmptyCg(std::string_view rw, std::string_view lw,
-                               std::string_view thirdWheel, std::string_view d2);
+Outcome<EmptyCgResult> EmptyCg(std::string_view rw, std::string_view lw, std::string_view thirdWheel,
+                               std::string_view d2);
 
 // How LoadedTotalWeight writes its total: IntegerToText ("750") or the
 // "####.##" pattern of FormatCg ("750.").
@@ -55,8 +54,7 @@ enum class WeightStyle { Plain, Pattern };
 //
 // Total weight = ((((((w1 + w2) + w3) + w4) + w5) + w6) + w7) in whole-number
 // arithmetic: each partial sum must stay in -32768..32767.
-Outcome<WeightResult> LoadedTotalWeight(const std::array<std::string_view, 7>& weights,
-                                        WeightStyle style);
+Outcome<WeightResult> LoadedTotalWeight(const std::array<std::string_view, 7>& weights, WeightStyle style);
 
 // Loaded C.G. = total moment / total weight, taken to the nearest float.
 // All seven weights, then all seven arms, are read with TextToInteger (the
@@ -67,4 +65,4 @@ Outcome<WeightResult> LoadedTotalWeight(const std::array<std::string_view, 7>& w
 Outcome<LoadedCgResult> LoadedCg(const std::array<std::string_view, 7>& weights,
                                  const std::array<std::string_view, 7>& arms);
 
-}  // namespace vantrel::core
+} // namespace vantrel::core

@@ -30,17 +30,13 @@ bool isRead(const Control& control, const WindowDesign& design)
         return false;
     switch (control.kind) {
     case Kind::Line:
-    case Kind::Shape:
-        return false;
-    case Kind::Image:
-        return !control.depicts.empty();
-    case Kind::Label:
-        return !wordsOfAnotherControl(control, design);
+    case Kind::Shape: return false;
+    case Kind::Image: return !control.depicts.empty();
+    case Kind::Label: return !wordsOfAnotherControl(control, design);
     case Kind::ScrollBar:
     case Kind::Marker:
     case Kind::Button:
-    case Kind::TextBox:
-        break;
+    case Kind::TextBox: break;
     }
     return true;
 }
@@ -183,7 +179,8 @@ std::vector<QWidget*> readingOrder(const Window& window)
     auto lineStart = placed.begin();
     int lineBottom = 0;
     const auto endLine = [&](auto lineEnd) {
-        std::stable_sort(lineStart, lineEnd, [](const Placed& a, const Placed& b) { return a.box.left() < b.box.left(); });
+        std::stable_sort(lineStart, lineEnd,
+                         [](const Placed& a, const Placed& b) { return a.box.left() < b.box.left(); });
         for (auto it = lineStart; it != lineEnd; ++it) {
             order.push_back(it->widget);
             for (const Unit& unit : units) {

@@ -106,8 +106,7 @@ class WindowNames {
 public:
     constexpr WindowNames(std::span<const Control> controls, std::span<const MenuEntry> menu = {})
         : m_controls(controls), m_menu(menu)
-    {
-    }
+    {}
 
     consteval ControlName operator()(std::string_view name) const
     {

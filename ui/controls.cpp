@@ -333,7 +333,8 @@ bool ChoiceMarker::hitButton(const QPoint& pos) const
     return rect().contains(pos);
 }
 
-CaptionButton::CaptionButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
+CaptionButton::CaptionButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent)
+{}
 
 void CaptionButton::keyPressEvent(QKeyEvent* event)
 {
@@ -413,7 +414,8 @@ void ImageBox::paintEvent(QPaintEvent*)
     // photograph's bottom row of device pixels. Filled, the picture covers
     // the device pixels it always has.
     QBrush picture(m_picture);
-    picture.setTransform(QTransform::fromScale(width() / double(m_picture.width()), height() / double(m_picture.height())));
+    picture.setTransform(
+        QTransform::fromScale(width() / double(m_picture.width()), height() / double(m_picture.height())));
     painter.setPen(Qt::NoPen);
     painter.setBrush(picture);
     painter.drawRect(rect());
@@ -451,7 +453,8 @@ void LineItem::paintEvent(QPaintEvent*)
 }
 
 ShapeItem::ShapeItem(ShapeKind kind, QColor border, int borderWidth, Fill fill, QColor fillColour, QWidget* parent)
-    : QWidget(parent), m_kind(kind), m_border(border), m_borderWidth(borderWidth), m_fill(fill), m_fillColour(fillColour)
+    : QWidget(parent), m_kind(kind), m_border(border), m_borderWidth(borderWidth), m_fill(fill),
+      m_fillColour(fillColour)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }

@@ -25,8 +25,7 @@ double devicePixels(int penWidth, double scale)
 
 DevicePixels::DevicePixels(const QPainter& painter)
     : m_toDevice(painter.deviceTransform()), m_toLogical(m_toDevice.inverted())
-{
-}
+{}
 
 QRectF DevicePixels::owned(const QRectF& box) const
 {

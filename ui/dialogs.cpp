@@ -37,10 +37,7 @@ void centreOnOwner(QWidget& box)
 template <class Box>
 class OwnedBox : public Box {
 public:
-    explicit OwnedBox(const QWidget& owner) : Box(owner.window())
-    {
-        this->setWindowModality(Qt::ApplicationModal);
-    }
+    explicit OwnedBox(const QWidget& owner) : Box(owner.window()) { this->setWindowModality(Qt::ApplicationModal); }
 
 protected:
     void showEvent(QShowEvent* event) override

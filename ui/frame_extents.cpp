@@ -55,8 +55,8 @@ std::vector<std::uint32_t> property32(xcb_connection_t* connection, xcb_window_t
                                       xcb_atom_t type)
 {
     xcb_generic_error_t* error = nullptr;
-    const auto reply = owned(xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, window, name, type, 0, 1024), &error));
+    const auto reply =
+        owned(xcb_get_property_reply(connection, xcb_get_property(connection, 0, window, name, type, 0, 1024), &error));
     std::free(error);
     if (!reply || reply->type != type || reply->format != 32)
         return {};

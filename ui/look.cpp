@@ -145,9 +145,9 @@ public:
             return QIcon(baseStyle()->standardPixmap(icon, option, widget));
         if (icon == SP_ToolBarHorizontalExtensionButton || icon == SP_ToolBarVerticalExtensionButton) {
             // Made when first shown; the option and widget may be gone by then.
-            const bool rightToLeft = (option ? option->direction : (widget ? widget->layoutDirection()
-                                                                             : QGuiApplication::layoutDirection()))
-                                     == Qt::RightToLeft;
+            const bool rightToLeft =
+                (option ? option->direction : (widget ? widget->layoutDirection() : QGuiApplication::layoutDirection()))
+                == Qt::RightToLeft;
             const QPointer<QStyle> fusion = baseStyle();
             return QIcon(new DeferredIcon([fusion, icon, rightToLeft] {
                 QStyleOption direction;
@@ -204,7 +204,7 @@ private:
 
 struct RoleColours {
     QPalette::ColorRole role;
-    QRgb normal;   // active and inactive windows alike
+    QRgb normal; // active and inactive windows alike
     QRgb disabled;
 };
 
@@ -316,8 +316,7 @@ protected:
                 QMetaObject::invokeMethod(this, &Keeper::restore, Qt::QueuedConnection);
             }
             break;
-        default:
-            break;
+        default: break;
         }
         return QObject::eventFilter(watched, event);
     }

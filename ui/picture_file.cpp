@@ -37,7 +37,8 @@ QImage loadPicture(const QString& resource)
         // The pixels lie in memory as Qt's own 32-bit formats hold them; an
         // opaque picture carries 0xFF in each fourth byte, as RGB32 wants.
         if (width > 0 && offset + rowBytes * height <= size)
-            return QImage(data + offset, width, height, rowBytes, hasAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+            return QImage(data + offset, width, height, rowBytes,
+                          hasAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     }
     return QImage(resource);
 }

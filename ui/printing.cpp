@@ -79,15 +79,17 @@ QString documentName(const Window& window)
 void reportPrintResult(const Window& window, PrintResult result, const QString& printerName)
 {
     switch (result) {
-    case PrintResult::Printed:
-        return;
+    case PrintResult::Printed: return;
     case PrintResult::NoPrinter:
-        reportFailure(window, QStringLiteral("no printer is set up. Set up a default printer, then choose File, Print again."));
+        reportFailure(window,
+                      QStringLiteral("no printer is set up. Set up a default printer, then choose File, Print again."));
         return;
     case PrintResult::WouldNotStart:
     case PrintResult::FailedAtTheEnd:
-        reportFailure(window, QStringLiteral("the printer \"%1\" would not start. Check that it is ready, then choose File, Print again.")
-                                  .arg(printerName));
+        reportFailure(
+            window,
+            QStringLiteral("the printer \"%1\" would not start. Check that it is ready, then choose File, Print again.")
+                .arg(printerName));
         return;
     }
 }

@@ -21,8 +21,14 @@ struct Action {
 constexpr Action ReArm{Step::ReArm};
 constexpr Action UnloadSelf{Step::UnloadSelf};
 constexpr Action End{Step::End};
-constexpr Action Show(std::string_view window) { return {Step::Show, window}; }
-constexpr Action Unload(std::string_view window) { return {Step::Unload, window}; }
+constexpr Action Show(std::string_view window)
+{
+    return {Step::Show, window};
+}
+constexpr Action Unload(std::string_view window)
+{
+    return {Step::Unload, window};
+}
 
 // Stands for the frame's close box among a window's commands.
 constexpr std::string_view CloseBox = "(close box)";

@@ -4,11 +4,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
-#include <QResizeEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QScrollBar>
 
 #include <cmath>
@@ -89,7 +89,8 @@ QLineF headStroke(QLineF shaft, double back, double spread, int side)
 
 QRect toPixels(TwipRect rect, double verticalUnit)
 {
-    return QRect(pixels(rect.left), pixels(rect.top * verticalUnit), pixels(rect.width), pixels(rect.height * verticalUnit));
+    return QRect(pixels(rect.left), pixels(rect.top * verticalUnit), pixels(rect.width),
+                 pixels(rect.height * verticalUnit));
 }
 
 QPointF toPixels(TwipPoint point, double verticalUnit)
@@ -207,9 +208,7 @@ QWidget* Window::buildControl(const Control& c)
         widget = label;
         break;
     }
-    case Kind::ScrollBar:
-        widget = new ScrollBar(c.minimum, c.maximum, c.large, c.start, m_inside);
-        break;
+    case Kind::ScrollBar: widget = new ScrollBar(c.minimum, c.maximum, c.large, c.start, m_inside); break;
     case Kind::Marker: {
         auto* marker = new ChoiceMarker(m_inside);
         marker->setText(fromView(c.text));
@@ -217,9 +216,7 @@ QWidget* Window::buildControl(const Control& c)
         widget = marker;
         break;
     }
-    case Kind::Button:
-        widget = new CaptionButton(fromView(c.text), m_inside);
-        break;
+    case Kind::Button: widget = new CaptionButton(fromView(c.text), m_inside); break;
     case Kind::TextBox: {
         auto* box = new QPlainTextEdit(m_inside);
         QFile file(fromView(c.text));
@@ -355,9 +352,8 @@ void Window::showFocus()
 {
     // Above every control, so that the ring shows whole around the one with the focus.
     m_focusRing = new FocusRing(m_inside);
-    connect(qApp, &QApplication::focusChanged, m_focusRing, [ring = m_focusRing](QWidget*, QWidget* now) {
-        ring->follow(now);
-    });
+    connect(qApp, &QApplication::focusChanged, m_focusRing,
+            [ring = m_focusRing](QWidget*, QWidget* now) { ring->follow(now); });
 }
 
 bool Window::focusNextPrevChild(bool next)
@@ -365,7 +361,8 @@ bool Window::focusNextPrevChild(bool next)
     // Qt's Tab skips the other option buttons of a group; the windows' focus
     // orders visit every marker, so Tab walks the window's own order.
     const auto& order = m_design.tabOrder;
-    const auto current = std::ranges::find_if(order, [this](std::string_view name) { return control(name) == focusWidget(); });
+    const auto current =
+        std::ranges::find_if(order, [this](std::string_view name) { return control(name) == focusWidget(); });
     if (current == order.end())
         return QWidget::focusNextPrevChild(next);
     const auto count = std::ssize(order);
@@ -387,11 +384,26 @@ QWidget* Window::control(std::string_view name) const
     return found == m_controls.end() ? nullptr : found->second;
 }
 
-QLabel* Window::label(std::string_view name) const { return qobject_cast<QLabel*>(control(name)); }
-QScrollBar* Window::bar(std::string_view name) const { return qobject_cast<QScrollBar*>(control(name)); }
-QRadioButton* Window::marker(std::string_view name) const { return qobject_cast<QRadioButton*>(control(name)); }
-QAbstractButton* Window::button(std::string_view name) const { return qobject_cast<QAbstractButton*>(control(name)); }
-QPlainTextEdit* Window::textBox(std::string_view name) const { return qobject_cast<QPlainTextEdit*>(control(name)); }
+QLabel* Window::label(std::string_view name) const
+{
+    return qobject_cast<QLabel*>(control(name));
+}
+QScrollBar* Window::bar(std::string_view name) const
+{
+    return qobject_cast<QScrollBar*>(control(name));
+}
+QRadioButton* Window::marker(std::string_view name) const
+{
+    return qobject_cast<QRadioButton*>(control(name));
+}
+QAbstractButton* Window::button(std::string_view name) const
+{
+    return qobject_cast<QAbstractButton*>(control(name));
+}
+QPlainTextEdit* Window::textBox(std::string_view name) const
+{
+    return qobject_cast<QPlainTextEdit*>(control(name));
+}
 
 QAction* Window::menuEntry(std::string_view name) const
 {

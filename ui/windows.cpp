@@ -42,7 +42,8 @@ void requireControlOf(const Windows& windows, std::string_view windowName, std::
                bytes(windowName).constData(), bytes(windowName).constData());
 }
 
-Windows::Windows(std::span<const ScreenDefinition> screens) : m_screens(screens) {}
+Windows::Windows(std::span<const ScreenDefinition> screens) : m_screens(screens)
+{}
 
 Windows::~Windows()
 {

@@ -80,7 +80,8 @@ int main(int argc, char* argv[])
 
     const Words words[] = {
         {fromTwips(240, 120, 7812, 492), "         Vantrel Program for Homebuilt Aircraft", 13.8},
-        {fromTwips(1200, 600, 5532, 372), "Read the message below then select your aircraft type for entering data.", 0},
+        {fromTwips(1200, 600, 5532, 372), "Read the message below then select your aircraft type for entering data.",
+         0},
         {fromTwips(5640, 1440, 2052, 252), "Information on this program", 0},
         {fromTwips(5640, 2040, 1932, 252), " Adjust Design C.G.Range", 0},
         {fromTwips(5640, 2880, 1692, 252), "3 point Tail-Dragger", 0},

@@ -99,8 +99,8 @@ Sample startOnce(const std::string& probe)
 // Instructions from exec to the first paint, or 0 without valgrind.
 double instructionsOnce(const std::string& probe)
 {
-    const std::string log = runCapturing(
-        {"valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null", probe}, STDERR_FILENO);
+    const std::string log =
+        runCapturing({"valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null", probe}, STDERR_FILENO);
     const std::size_t at = log.find("Collected : ");
     if (at == std::string::npos)
         return 0;

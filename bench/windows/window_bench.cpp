@@ -8,13 +8,13 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QDateTime>
 #include <QDir>
-#include <QThread>
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QTest>
+#include <QThread>
 
 #include <pwd.h>
 #include <unistd.h>

@@ -160,9 +160,11 @@ void AccessibleTreeTest::everyWindowReadsOnlyWhatMeansSomething()
     QCOMPARE(QSet<QString>(read.begin(), read.end()).size(), read.size());
     for (const Control& c : design.controls) {
         const QString name = QString::fromLatin1(rowName(c.name));
-        const bool decoration = c.kind == Kind::Line || c.kind == Kind::Shape || (c.kind == Kind::Image && c.depicts.empty());
+        const bool decoration =
+            c.kind == Kind::Line || c.kind == Kind::Shape || (c.kind == Kind::Image && c.depicts.empty());
         if (decoration || c.isHidden)
-            QVERIFY2(!read.contains(name), qPrintable(window + '.' + name + " is read, though nobody sees it or it is drawing"));
+            QVERIFY2(!read.contains(name),
+                     qPrintable(window + '.' + name + " is read, though nobody sees it or it is drawing"));
         else if (c.kind != Kind::Label)
             QVERIFY2(read.contains(name), qPrintable(window + '.' + name + " cannot be reached"));
     }

@@ -35,7 +35,6 @@ private slots:
 
 private:
     void run(const QString& step);
-
 };
 
 // Runs "Window.Control" as the user does: clicks a marker or a button, or

@@ -60,7 +60,6 @@ private slots:
 
 private:
     Window* show(const QString& name);
-
 };
 
 Window* KeyboardTest::show(const QString& name)

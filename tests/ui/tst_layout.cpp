@@ -130,7 +130,7 @@ void LayoutTest::textsFitTheirBoxes()
             continue;
         const QWidget* widget = loaded->control(control.name);
         const QString text = control.kind == Kind::Label ? static_cast<const QLabel*>(widget)->text()
-                                                          : static_cast<const QAbstractButton*>(widget)->text();
+                                                         : static_cast<const QAbstractButton*>(widget)->text();
         const QFontMetrics metrics(widget->font());
         const QRect box = widget->contentsRect();
         const QString where = loaded->objectName() + '.' + widget->objectName();

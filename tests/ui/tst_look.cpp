@@ -33,9 +33,9 @@ int devicePixel(double logical, double scale)
 
 QRect onDevice(const QRect& box, double scale)
 {
-    return QRect(QPoint(devicePixel(box.left(), scale), devicePixel(box.top(), scale)),
-                 QPoint(devicePixel(box.left() + box.width(), scale) - 1,
-                        devicePixel(box.top() + box.height(), scale) - 1));
+    return QRect(
+        QPoint(devicePixel(box.left(), scale), devicePixel(box.top(), scale)),
+        QPoint(devicePixel(box.left() + box.width(), scale) - 1, devicePixel(box.top() + box.height(), scale) - 1));
 }
 
 int distance(QRgb pixel, const QColor& colour)
@@ -277,7 +277,8 @@ QHash<QString, QImage> LookTest::everyWindow()
 
 QImage LookTest::aMessageBox()
 {
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Print"), QStringLiteral("This window could not be printed."));
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Print"),
+                    QStringLiteral("This window could not be printed."));
     box.setWindowModality(Qt::NonModal);
     box.show();
     QCoreApplication::processEvents();
@@ -334,11 +335,13 @@ void LookTest::coloursReachThePixels()
                      qPrintable(where + " stands on " + name(mostCommon(picture, seen)) + ", not " + name(ownBack)));
             if (!static_cast<const QLabel*>(widget)->text().trimmed().isEmpty()) {
                 const QColor text = c.hasFore ? toQColor(c.foreColour) : look::kTextBlack;
-                QVERIFY2(showsText(picture, seen, text, ownBack), qPrintable(where + " shows no text in " + name(text)));
+                QVERIFY2(showsText(picture, seen, text, ownBack),
+                         qPrintable(where + " shows no text in " + name(text)));
             }
         } else if (c.kind == Kind::TextBox) {
             const QWidget* page = shown->textBox(c.name)->viewport();
-            const QRegion seen = QRegion(onDevice(QRect(page->mapTo(shown->inside(), QPoint()), page->size()), scale)) - front;
+            const QRegion seen =
+                QRegion(onDevice(QRect(page->mapTo(shown->inside(), QPoint()), page->size()), scale)) - front;
             const QColor base = c.hasBack ? toQColor(c.backColour) : look::kTextBoxWhite;
             const QColor text = c.hasFore ? toQColor(c.foreColour) : look::kTextBlack;
             QCOMPARE(name(mostCommon(picture, seen)), name(base));
@@ -424,7 +427,8 @@ void LookTest::bordersLinesAndOutlinesAreWhole()
             const QColor colour = lineColour(c);
             for (int step = 1; step < steps - 1; ++step) {
                 const QPointF along = shaft.pointAt(double(step) / steps);
-                const QPoint centre(int(std::floor((along.x() + 0.5) * scale)), int(std::floor((along.y() + 0.5) * scale)));
+                const QPoint centre(int(std::floor((along.x() + 0.5) * scale)),
+                                    int(std::floor((along.y() + 0.5) * scale)));
                 const QRect near(centre - QPoint(1, 1), QSize(3, 3));
                 if (front.intersects(near.adjusted(-1, -1, 1, 1)))
                     continue;
@@ -435,8 +439,8 @@ void LookTest::bordersLinesAndOutlinesAreWhole()
         }
         const QWidget* widget = shown->control(c.name);
         const QRect box = onDevice(widget->geometry(), scale);
-        const bool bordered = (c.kind == Kind::Label && c.hasBorder)
-                              || (c.kind == Kind::Shape && c.shapeKind == ShapeKind::Rectangle);
+        const bool bordered =
+            (c.kind == Kind::Label && c.hasBorder) || (c.kind == Kind::Shape && c.shapeKind == ShapeKind::Rectangle);
         if (bordered) {
             const QColor colour = c.kind == Kind::Label ? look::kTextBlack : lineColour(c);
             const QRegion edge = ring(box) - front;
@@ -446,7 +450,9 @@ void LookTest::bordersLinesAndOutlinesAreWhole()
                         if (picture.holds({x, y}))
                             QVERIFY2(picture.at({x, y}) == colour.rgb(),
                                      qPrintable(QStringLiteral("%1's border is broken at device pixel %2,%3")
-                                                    .arg(where).arg(x).arg(y)));
+                                                    .arg(where)
+                                                    .arg(x)
+                                                    .arg(y)));
                     }
                 }
             }
@@ -471,7 +477,9 @@ void LookTest::bordersLinesAndOutlinesAreWhole()
                     continue;
                 QVERIFY2(nearest(picture, side, lineColour(c)) <= 400,
                          qPrintable(QStringLiteral("%1's outline is missing at device pixel %2,%3")
-                                        .arg(where).arg(side.x()).arg(side.y())));
+                                        .arg(where)
+                                        .arg(side.x())
+                                        .arg(side.y())));
             }
         } else if (c.kind == Kind::TextBox && c.hasBorder) {
             const QRegion edge = ring(box) - front;
@@ -484,7 +492,9 @@ void LookTest::bordersLinesAndOutlinesAreWhole()
                         if (picture.holds({x, y}))
                             QVERIFY2(picture.at({x, y}) == frame,
                                      qPrintable(QStringLiteral("%1's frame is broken at device pixel %2,%3")
-                                                    .arg(where).arg(x).arg(y)));
+                                                    .arg(where)
+                                                    .arg(x)
+                                                    .arg(y)));
                     }
                 }
             }
@@ -507,11 +517,14 @@ void LookTest::buttonsShowWhole()
         const QRect box = onDevice(shown->control(c.name)->geometry(), picture.scale);
         const QPoint middle = box.center();
         const int depth = int(std::ceil(picture.scale));
-        for (const QRect side : {QRect(middle.x(), box.top(), 1, depth), QRect(middle.x(), box.bottom() - depth + 1, 1, depth),
-                                 QRect(box.left(), middle.y(), depth, 1), QRect(box.right() - depth + 1, middle.y(), depth, 1)}) {
+        for (const QRect side :
+             {QRect(middle.x(), box.top(), 1, depth), QRect(middle.x(), box.bottom() - depth + 1, 1, depth),
+              QRect(box.left(), middle.y(), depth, 1), QRect(box.right() - depth + 1, middle.y(), depth, 1)}) {
             QVERIFY2(nearest(picture, side, Qt::black) < 3 * 200,
                      qPrintable(QStringLiteral("%1.%2's outline is covered at device pixel %3,%4")
-                                    .arg(window, QString::fromLatin1(rowName(c.name))).arg(side.x()).arg(side.y())));
+                                    .arg(window, QString::fromLatin1(rowName(c.name)))
+                                    .arg(side.x())
+                                    .arg(side.y())));
         }
     }
 }
@@ -544,7 +557,10 @@ void LookTest::focusRingsEveryFocusableControl()
                 for (int x = rect.left(); x <= rect.right(); ++x) {
                     QVERIFY2(focused.pixel(x, y) == look::kFocusRing.rgb(),
                              qPrintable(QStringLiteral("%1's focus ring is broken at device pixel %2,%3 (%4)")
-                                            .arg(where).arg(x).arg(y).arg(name(focused.pixel(x, y)))));
+                                            .arg(where)
+                                            .arg(x)
+                                            .arg(y)
+                                            .arg(name(focused.pixel(x, y)))));
                 }
             }
         }
@@ -557,7 +573,9 @@ void LookTest::focusRingsEveryFocusableControl()
                 if (focused.pixel(x, y) != unfocused.at({x, y}) && !ring.contains(QPoint(x, y))
                     && !caret.contains(QPoint(x, y)))
                     QFAIL(qPrintable(QStringLiteral("the focus on %1 changes device pixel %2,%3 outside its ring")
-                                         .arg(where).arg(x).arg(y)));
+                                         .arg(where)
+                                         .arg(x)
+                                         .arg(y)));
             }
         }
     }

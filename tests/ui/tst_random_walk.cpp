@@ -18,11 +18,11 @@
 #include <memory>
 #include <random>
 
+#include "memory_use.h"
 #include "ui/program.h"
 #include "ui/screens/screens.h"
 #include "ui/ways_back.h"
 #include "ui/windows.h"
-#include "memory_use.h"
 #include "walk_actions.h"
 #include "walk_rules.h"
 #include "widget_fixture.h"
@@ -81,7 +81,9 @@ QString answered(const std::vector<AnsweredBox>& boxes)
 {
     QStringList parts;
     for (const AnsweredBox& b : boxes) {
-        const char* how = b.reply.answer == Answer::Ok ? "OK" : b.reply.answer == Answer::Cancel ? "Cancel" : "close box";
+        const char* how = b.reply.answer == Answer::Ok       ? "OK"
+                          : b.reply.answer == Answer::Cancel ? "Cancel"
+                                                             : "close box";
         const QString typed = b.box.isInput && b.reply.answer == Answer::Ok ? " \"" + b.reply.typed + '"' : "";
         const QString meanwhile = b.meanwhile.isEmpty() ? "" : " after " + b.meanwhile;
         parts << QStringLiteral("%1 %2%3%4").arg(b.box.isInput ? "input" : "message", how, typed, meanwhile);
@@ -261,10 +263,12 @@ void RandomWalkTest::walkKeepsTheRules()
         // The script's record of the boxes it answered would grow with the walk.
         script.reset();
         if (!broken.isEmpty()) {
-            std::fprintf(stderr, "Steps taken%s:\n%s\n", leftOut ? qPrintable(QStringLiteral(" (the first %1 left out)").arg(leftOut)) : "",
+            std::fprintf(stderr, "Steps taken%s:\n%s\n",
+                         leftOut ? qPrintable(QStringLiteral(" (the first %1 left out)").arg(leftOut)) : "",
                          qPrintable(log.join(u'\n')));
-            const QString measuredAt = checkpoints.isEmpty() ? QString()
-                                       : " VANTREL_WALK_MEMORY_AT=" + qEnvironmentVariable("VANTREL_WALK_MEMORY_AT");
+            const QString measuredAt =
+                checkpoints.isEmpty() ? QString()
+                                      : " VANTREL_WALK_MEMORY_AT=" + qEnvironmentVariable("VANTREL_WALK_MEMORY_AT");
             QFAIL(qPrintable(QStringLiteral("%1\nReplay: VANTREL_WALK_SEED=%2 VANTREL_WALK_STEPS=%3%4")
                                  .arg(broken.join(u'\n'))
                                  .arg(seed)
@@ -302,8 +306,7 @@ void RandomWalkTest::walkKeepsTheRules()
         std::printf("memory grew between the first and the last report: heap in use %s, resident %s (at most %s)\n",
                     qPrintable(megabytes(heap)), qPrintable(megabytes(resident)),
                     qPrintable(megabytes(kMemoryGrowthAtMost)));
-        QVERIFY2(heap <= kMemoryGrowthAtMost && resident <= kMemoryGrowthAtMost,
-                 "a long session piles up memory");
+        QVERIFY2(heap <= kMemoryGrowthAtMost && resident <= kMemoryGrowthAtMost, "a long session piles up memory");
     }
 }
 

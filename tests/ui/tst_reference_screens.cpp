@@ -72,7 +72,6 @@ private:
     Window* open(const QString& window);
     Window* loaded(const QString& window) const;
     QString selectedMarker() const;
-
 };
 
 // Opens a window the way the user does: the main screen's markers and
@@ -332,7 +331,9 @@ void ReferenceScreensTest::theWholeDisclaimerShowsInItsBox()
     end.setPosition(int(box->toPlainText().trimmed().size()));
     const QRect place = box->cursorRect(end);
     QVERIFY2(place.bottom() < box->viewport()->height(),
-             qPrintable(QStringLiteral("the last line ends at %1, the box at %2").arg(place.bottom()).arg(box->viewport()->height())));
+             qPrintable(QStringLiteral("the last line ends at %1, the box at %2")
+                            .arg(place.bottom())
+                            .arg(box->viewport()->height())));
 }
 
 void ReferenceScreensTest::helpOpensAtItsTopEveryTime()

@@ -41,7 +41,6 @@ private:
     Window* nextStep(Window* emptyScreen);
     // Form6 after Next Step from Form5's initial texts, both calculated: "600" and "-5.".
     Window* loadedFromInitialTexts();
-
 };
 
 Window* TricycleTest::openEmptyScreen()

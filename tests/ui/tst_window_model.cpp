@@ -71,7 +71,8 @@ void bindTestWindow(Window& window, Windows&)
     window.onSelect("Hidden", [] { ++g_hiddenRuns; });
 }
 
-void bindNothing(Window&, Windows&) {}
+void bindNothing(Window&, Windows&)
+{}
 
 } // namespace
 
@@ -155,7 +156,8 @@ void WindowModelTest::loadIsHiddenAndCentred()
     // Centred with its frame: the outer size counts.
     const QRect outer = window->frameGeometry();
     QCOMPARE(outer.x(), int(std::lround(vantrel::ui::centredEdge(screen.width() * 15.0, outer.width() * 15.0) / 15.0)));
-    QCOMPARE(outer.y(), int(std::lround(vantrel::ui::centredEdge(screen.height() * 15.0, outer.height() * 15.0) / 15.0)));
+    QCOMPARE(outer.y(),
+             int(std::lround(vantrel::ui::centredEdge(screen.height() * 15.0, outer.height() * 15.0) / 15.0)));
     QCOMPARE(m_fixture.windows().load("TestWindow"), window);
     QVERIFY(!m_fixture.windows().load("NoSuchWindow"));
 }
@@ -344,7 +346,8 @@ void WindowModelTest::labelsShowPlainText()
     Window* window = m_fixture.windows().load("TestWindow");
     window->setText("Range", "<b>8</b> & 16");
     QCOMPARE(window->label("Range")->textFormat(), Qt::PlainText);
-    QVERIFY(window->label("Range")->width() >= window->label("Range")->fontMetrics().horizontalAdvance("<b>8</b> & 16"));
+    QVERIFY(window->label("Range")->width()
+            >= window->label("Range")->fontMetrics().horizontalAdvance("<b>8</b> & 16"));
 }
 
 // clang-format off
@@ -421,7 +424,10 @@ void WindowModelTest::closeBoxRunsItsHandler()
     m_fixture.windows().show("TestWindow");
     Window* window = m_fixture.windows().find("TestWindow");
     int closes = 0;
-    window->onCloseBox([&] { ++closes; m_fixture.windows().unload("TestWindow"); });
+    window->onCloseBox([&] {
+        ++closes;
+        m_fixture.windows().unload("TestWindow");
+    });
     window->close();
     QCOMPARE(closes, 1);
     QVERIFY(!m_fixture.windows().find("TestWindow"));

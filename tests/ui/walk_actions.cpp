@@ -104,7 +104,7 @@ struct NamedKey {
     Qt::Key key;
     const char* name;
 };
-constexpr NamedKey kBarKeys[] = {{Qt::Key_Left, "Left"}, {Qt::Key_Right, "Right"},    {Qt::Key_Up, "Up"},
+constexpr NamedKey kBarKeys[] = {{Qt::Key_Left, "Left"}, {Qt::Key_Right, "Right"},   {Qt::Key_Up, "Up"},
                                  {Qt::Key_Down, "Down"}, {Qt::Key_PageUp, "PageUp"}, {Qt::Key_PageDown, "PageDown"}};
 
 // Keys and typing go to the focused control of the active window, as a user's do.
@@ -227,9 +227,16 @@ void perform(const Action& a, ui::Windows& windows)
 
 QString randomText(std::mt19937& random)
 {
-    static const std::vector<QString> kinds = {
-        "", " ", "   ", "8 to 16", "<b>8</b> & 16", "  8.5 - 17.25  ", "&Exit", "?", "-12 1/2 \u00bd \u00e9",
-        QString("8 to 16 inches aft of the main axle, ").repeated(7)};
+    static const std::vector<QString> kinds = {"",
+                                               " ",
+                                               "   ",
+                                               "8 to 16",
+                                               "<b>8</b> & 16",
+                                               "  8.5 - 17.25  ",
+                                               "&Exit",
+                                               "?",
+                                               "-12 1/2 \u00bd \u00e9",
+                                               QString("8 to 16 inches aft of the main axle, ").repeated(7)};
     if (std::bernoulli_distribution(0.3)(random)) {
         // Digits, points, signs and blanks, as a hurried user types them.
         static const QString keys = QStringLiteral("0123456789.- ");
@@ -246,8 +253,8 @@ bool endsProgram(const Action& a)
 {
     const bool byCommand = a.act == Act::ClickButton || a.act == Act::Menu || a.act == Act::CloseBox;
     return byCommand && std::ranges::any_of(kEndings, [&](const Ending& e) {
-        return e.window == a.window && e.control == a.control;
-    });
+               return e.window == a.window && e.control == a.control;
+           });
 }
 
 } // namespace vantrel::test::walk

@@ -16,7 +16,18 @@ class Windows;
 
 namespace vantrel::test::walk {
 
-enum class Act { ClickMarker, ClickButton, ClickArrow, ClickTrack, DragThumb, KeyOnBar, Menu, TypeText, ClickLabel, CloseBox };
+enum class Act {
+    ClickMarker,
+    ClickButton,
+    ClickArrow,
+    ClickTrack,
+    DragThumb,
+    KeyOnBar,
+    Menu,
+    TypeText,
+    ClickLabel,
+    CloseBox
+};
 
 struct Action {
     Act act;
@@ -25,10 +36,10 @@ struct Action {
     double weight = 1;
 
     // Details drawn just before it is done.
-    bool towardsRight = false;   // arrow or track side
-    double fraction = 0;         // where a dragged thumb is let go, across the track
+    bool towardsRight = false; // arrow or track side
+    double fraction = 0;       // where a dragged thumb is let go, across the track
     int key = 0;
-    QString text = {};           // typed into a text box
+    QString text = {}; // typed into a text box
 };
 
 // The windows the program has, in a fixed order so that a seed replays.

@@ -41,12 +41,14 @@ std::vector<std::string_view> joined(std::vector<std::string_view> a, const std:
 
 const std::vector<Calculation>& calculations()
 {
-    static const std::vector<std::string_view> form4Weights = {"Lbleaw", "Lblfuel", "Lblpilot", "Lblother",
+    static const std::vector<std::string_view> form4Weights = {"Lbleaw",  "Lblfuel", "Lblpilot", "Lblother",
                                                                "Lblpass", "Lblbag",  "Lbloil"};
-    static const std::vector<std::string_view> form4Arms = {"Lbld1", "Lbld3", "Lbld8", "Lbld9", "Lbld5", "Lbld6", "Lbld7"};
-    static const std::vector<std::string_view> form6Weights = {"Lbleaw", "Lblfuel", "Lblpilot", "Lblother",
+    static const std::vector<std::string_view> form4Arms = {"Lbld1", "Lbld3", "Lbld8", "Lbld9",
+                                                            "Lbld5", "Lbld6", "Lbld7"};
+    static const std::vector<std::string_view> form6Weights = {"Lbleaw",  "Lblfuel", "Lblpilot", "Lblother",
                                                                "Lblpass", "Lblbag",  "lbloil"};
-    static const std::vector<std::string_view> form6Arms = {"Lbld1", "Lbld3", "Lbld4", "Lbld8", "Lbld5", "Lbld6", "lbld7"};
+    static const std::vector<std::string_view> form6Arms = {"Lbld1", "Lbld3", "Lbld4", "Lbld8",
+                                                            "Lbld5", "Lbld6", "lbld7"};
     static const std::vector<Calculation> all = {
         {"Form2", "CmdOEW", "lblOEW", Op::EmptyWeight, {"lblrw", "LblLW", "LblTW"}},
         {"Form2", "CmdECG", "lblECG", Op::EmptyCg, {"lblrw", "LblLW", "LblTW", "Lbld2"}},
@@ -117,8 +119,8 @@ QString quoted(const QString& text)
 
 bool isPrintEntry(const ui::Window& window, std::string_view entry)
 {
-    return std::ranges::any_of(window.design().menu,
-                               [&](const ui::MenuEntry& e) { return e.name == entry && e.role == ui::MenuRole::Print; });
+    return std::ranges::any_of(
+        window.design().menu, [&](const ui::MenuEntry& e) { return e.name == entry && e.role == ui::MenuRole::Print; });
 }
 
 QString kinds(const std::vector<AnsweredBox>& boxes)
@@ -286,7 +288,8 @@ QStringList Rules::checkFresh(const ui::Window& window) const
                       .arg(nameOf(window.name()), nameOf(c.name), quoted(shown), quoted(initial));
     };
     for (const ui::Control& c : window.design().controls) {
-        if (c.kind == ui::Kind::Label && !c.name.empty() && !carriedHere(c.name) && window.text(c.name) != nameOf(c.text))
+        if (c.kind == ui::Kind::Label && !c.name.empty() && !carriedHere(c.name)
+            && window.text(c.name) != nameOf(c.text))
             report(c, window.text(c.name), nameOf(c.text));
         if (c.kind == ui::Kind::ScrollBar && window.bar(c.name)->value() != c.start)
             report(c, QString::number(window.bar(c.name)->value()), QString::number(c.start));
@@ -353,8 +356,8 @@ QStringList Rules::checkMarkers() const
             broken << "rule 1, markers: Form1 has selected: " + selected.join(", ") + " (exactly one expected)";
         for (const auto& [choice, opened] : kMainChoices) {
             if (main->marker(choice)->isChecked() && !m_windows.find(opened))
-                broken << "rule 1, markers: Form1." + nameOf(choice) + " stays selected, but " + nameOf(opened) +
-                              " is closed and nothing re-armed the main screen";
+                broken << "rule 1, markers: Form1." + nameOf(choice) + " stays selected, but " + nameOf(opened)
+                              + " is closed and nothing re-armed the main screen";
         }
     }
     for (const auto& [name, tracked] : m_tracked) {
@@ -365,7 +368,8 @@ QStringList Rules::checkMarkers() const
             selected << nameOf(c.name);
             // Elsewhere a marker is a one-shot: its handler ends by re-arming.
             if (name != "Form1" && !c.isHidden)
-                broken << "rule 1, markers: " + nameOf(name) + u'.' + nameOf(c.name) + " stays selected after its handler";
+                broken << "rule 1, markers: " + nameOf(name) + u'.' + nameOf(c.name)
+                              + " stays selected after its handler";
         }
         if (selected.size() > 1)
             broken << "rule 1, markers: " + nameOf(name) + " has selected: " + selected.join(", ");
@@ -379,7 +383,8 @@ QStringList Rules::checkLabels() const
     for (const Carried& c : m_pending.carried) {
         const ui::Window* target = m_windows.find(c.window);
         if (!target || !target->isVisible())
-            broken << QStringLiteral("%1, Next Step: %2 is not shown after the hand-over").arg(kValueRule, nameOf(c.window));
+            broken << QStringLiteral("%1, Next Step: %2 is not shown after the hand-over")
+                          .arg(kValueRule, nameOf(c.window));
     }
     for (const auto& [name, tracked] : m_tracked) {
         for (const auto& [label, expected] : tracked.labels) {

@@ -34,7 +34,7 @@
 namespace vantrel::ui {
 class Window;
 class Windows;
-}
+} // namespace vantrel::ui
 
 namespace vantrel::test::walk {
 
@@ -80,8 +80,8 @@ private:
     };
     // What the step about to run should do.
     struct Pending {
-        std::vector<Carried> carried;      // a Next Step hand-over
-        std::optional<Carried> result;     // a calculation: its result, or the initial text after a failure
+        std::vector<Carried> carried;  // a Next Step hand-over
+        std::optional<Carried> result; // a calculation: its result, or the initial text after a failure
         bool calculationFails = false;
         std::optional<Carried> rangeEntry; // the range label an entry replaces
         bool printing = false;

@@ -118,7 +118,8 @@ void ModalScript::poll()
     }
     const QWidget* parent = modal->parentWidget();
     const QPointF offCentre =
-        parent ? QRectF(modal->frameGeometry()).center() - QRectF(parent->window()->frameGeometry()).center() : QPointF();
+        parent ? QRectF(modal->frameGeometry()).center() - QRectF(parent->window()->frameGeometry()).center()
+               : QPointF();
     const BoxPlace place{transientParentName(modal), modal->windowModality(), offCentre};
     if (m_answerer && (message || input)) {
         m_seen << box;
@@ -300,7 +301,8 @@ void clickTrack(QScrollBar* bar, Track side)
 {
     const QRect thumb = partOf(bar, QStyle::SC_ScrollBarSlider);
     const QRect groove = partOf(bar, QStyle::SC_ScrollBarGroove);
-    const int x = side == Track::LeftOfThumb ? (groove.left() + thumb.left()) / 2 : (thumb.right() + groove.right()) / 2;
+    const int x =
+        side == Track::LeftOfThumb ? (groove.left() + thumb.left()) / 2 : (thumb.right() + groove.right()) / 2;
     QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(x, bar->height() / 2));
 }
 
@@ -311,7 +313,8 @@ int dragThumb(QScrollBar* bar, double fraction)
     const QPoint start = thumb.center();
     const QPoint end(groove.left() + int(fraction * groove.width()), start.y());
     QTest::mousePress(bar, Qt::LeftButton, {}, start);
-    QMouseEvent move(QEvent::MouseMove, QPointF(end), bar->mapToGlobal(QPointF(end)), Qt::LeftButton, Qt::LeftButton, {});
+    QMouseEvent move(QEvent::MouseMove, QPointF(end), bar->mapToGlobal(QPointF(end)), Qt::LeftButton, Qt::LeftButton,
+                     {});
     QApplication::sendEvent(bar, &move);
     const int whileDragging = bar->value();
     QTest::mouseRelease(bar, Qt::LeftButton, {}, end);

@@ -26,7 +26,7 @@ class Program;
 class Window;
 class Windows;
 struct ScreenDefinition;
-}
+} // namespace vantrel::ui
 
 namespace vantrel::test {
 
@@ -73,7 +73,7 @@ public:
 
     const QList<SeenBox>& seen() const { return m_seen; }
     const QList<BoxPlace>& places() const { return m_places; } // one for each seen box
-    QStringList problems() const;   // unexpected boxes and expectations never met
+    QStringList problems() const;                              // unexpected boxes and expectations never met
     void reset();
 
 private:
@@ -168,13 +168,13 @@ int dragThumb(QScrollBar* bar, double fraction);
 
 } // namespace vantrel::test
 
-#define VANTREL_UI_TEST_MAIN(TestClass)                  \
-    int main(int argc, char* argv[])                     \
-    {                                                    \
-        vantrel::test::prepareHeadlessEnvironment();     \
-        QApplication application(argc, argv);            \
-        TestClass test;                                  \
-        return QTest::qExec(&test, argc, argv);          \
+#define VANTREL_UI_TEST_MAIN(TestClass)                                                                                \
+    int main(int argc, char* argv[])                                                                                   \
+    {                                                                                                                  \
+        vantrel::test::prepareHeadlessEnvironment();                                                                   \
+        QApplication application(argc, argv);                                                                          \
+        TestClass test;                                                                                                \
+        return QTest::qExec(&test, argc, argv);                                                                        \
     }
 
 namespace vantrel::test {

@@ -113,7 +113,7 @@ QList<Part> aircraftParts()
 {
     const QTransform centred = QTransform::fromTranslate(0, 1);
     QList<Part> parts = partsOnWindowIconGrid();
-    for (Part &part : parts)
+    for (Part& part : parts)
         part.path = centred.map(part.path);
     return parts;
 }
@@ -134,7 +134,7 @@ QString svgColour(QRgb colour)
 }
 
 // Every part is a closed outline, so each figure ends with Z.
-QString svgPathData(const QPainterPath &path)
+QString svgPathData(const QPainterPath& path)
 {
     QString data;
     for (int i = 0; i < path.elementCount(); ++i) {
@@ -146,15 +146,9 @@ QString svgPathData(const QPainterPath &path)
                 data += QStringLiteral("Z");
             data += u'M' + point;
             break;
-        case QPainterPath::LineToElement:
-            data += u'L' + point;
-            break;
-        case QPainterPath::CurveToElement:
-            data += u'C' + point;
-            break;
-        case QPainterPath::CurveToDataElement:
-            data += u' ' + point;
-            break;
+        case QPainterPath::LineToElement: data += u'L' + point; break;
+        case QPainterPath::CurveToElement: data += u'C' + point; break;
+        case QPainterPath::CurveToDataElement: data += u' ' + point; break;
         }
     }
     return data + u'Z';
@@ -171,7 +165,7 @@ QImage paintAircraftIcon(int size)
     painter.scale(size / kGrid, size / kGrid);
     const double outlineWidth = std::max(kOutlineWidth, kThinnestOutlinePixels * kGrid / size);
     const QPen outline(QColor::fromRgba(kBlack), outlineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    for (const Part &part : aircraftParts()) {
+    for (const Part& part : aircraftParts()) {
         if (part.fill)
             painter.fillPath(part.path, QColor::fromRgba(*part.fill));
         if (part.outlined)
@@ -183,17 +177,17 @@ QImage paintAircraftIcon(int size)
 
 QByteArray aircraftIconSvg()
 {
-    QString svg = QStringLiteral(
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" viewBox=\"0 0 %1 %1\">\n"
-        "  <title>Vantrel</title>\n"
-        "  <g stroke=\"#000000\" stroke-width=\"%2\" stroke-linecap=\"round\" stroke-linejoin=\"round\" fill-rule=\"evenodd\">\n")
-        .arg(svgNumber(kGrid), svgNumber(kOutlineWidth));
-    for (const Part &part : aircraftParts()) {
+    QString svg =
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" viewBox=\"0 0 %1 %1\">\n"
+                       "  <title>Vantrel</title>\n"
+                       "  <g stroke=\"#000000\" stroke-width=\"%2\" stroke-linecap=\"round\" stroke-linejoin=\"round\" "
+                       "fill-rule=\"evenodd\">\n")
+            .arg(svgNumber(kGrid), svgNumber(kOutlineWidth));
+    for (const Part& part : aircraftParts()) {
         svg += QStringLiteral("    <path fill=\"%1\"%2 d=\"%3\"/>\n")
                    .arg(part.fill ? svgColour(*part.fill) : QStringLiteral("none"),
-                        part.outlined ? QString() : QStringLiteral(" stroke=\"none\""),
-                        svgPathData(part.path));
+                        part.outlined ? QString() : QStringLiteral(" stroke=\"none\""), svgPathData(part.path));
     }
     svg += QStringLiteral("  </g>\n</svg>\n");
     return svg.toUtf8();

@@ -28,20 +28,20 @@ constexpr double kPitch = 12 * std::numbers::pi / 180;
 constexpr double kCowlingEndX = 0.40;
 
 // Sections from the front of the cowling to the tail post.
-const std::vector<Section> &fuselageSections()
+const std::vector<Section>& fuselageSections()
 {
     static const std::vector<Section> sections = {
-        {1.30, 1.02, 0.30, 0.30, 2.2},  {1.24, 1.02, 0.38, 0.38, 2.4},  {1.08, 1.03, 0.43, 0.41, 2.8},
+        {1.30, 1.02, 0.30, 0.30, 2.2},  {1.24, 1.02, 0.38, 0.38, 2.4},         {1.08, 1.03, 0.43, 0.41, 2.8},
         {0.75, 1.04, 0.45, 0.41, 3.2},  {kCowlingEndX, 1.05, 0.46, 0.40, 3.5}, {-0.20, 1.06, 0.46, 0.38, 4.0},
-        {-0.65, 1.07, 0.45, 0.37, 4.0}, {-1.40, 1.09, 0.40, 0.33, 4.0}, {-2.20, 1.12, 0.31, 0.25, 3.5},
-        {-3.20, 1.16, 0.20, 0.16, 3.0}, {-4.00, 1.20, 0.10, 0.07, 2.5}, {-4.30, 1.22, 0.04, 0.03, 2.0},
+        {-0.65, 1.07, 0.45, 0.37, 4.0}, {-1.40, 1.09, 0.40, 0.33, 4.0},        {-2.20, 1.12, 0.31, 0.25, 3.5},
+        {-3.20, 1.16, 0.20, 0.16, 3.0}, {-4.00, 1.20, 0.10, 0.07, 2.5},        {-4.30, 1.22, 0.04, 0.03, 2.0},
     };
     return sections;
 }
 
 QColor fuselageColour(int segment, double angle)
 {
-    const auto &sections = fuselageSections();
+    const auto& sections = fuselageSections();
     if (segment == 0 && angle < 0) // the front face: the air intake round the spinner
         return kEngineDark;
     if (sections[size_t(segment) + 1].x >= kCowlingEndX - 1e-9)
@@ -55,7 +55,7 @@ QColor fuselageColour(int segment, double angle)
     return kFuselageBlue;
 }
 
-void addFuselage(Mesh &mesh)
+void addFuselage(Mesh& mesh)
 {
     addLoft(mesh, fuselageSections(), 28, fuselageColour);
     const double screenBase = -0.40;
@@ -63,7 +63,7 @@ void addFuselage(Mesh &mesh)
             {screenBase - 0.2, -0.22, 1.72}, kWindscreen);
 }
 
-void addEngineFront(Mesh &mesh)
+void addEngineFront(Mesh& mesh)
 {
     addFrustum(mesh, {1.30, 0, 1.02}, {1.62, 0, 1.02}, 0.15, 0.0, 16, kFuselageBlue);
     for (double side : {1.0, -1.0})
@@ -74,22 +74,29 @@ void addEngineFront(Mesh &mesh)
     const Vec3 chordwise = normalised(cross(blade, {1, 0, 0}));
     for (double side : {1.0, -1.0}) {
         const Vec3 along = blade * side;
-        const std::vector<QPointF> wood = {{-0.04, 0.08}, {0.05, 0.08}, {0.07, 0.35}, {0.05, 0.72}, {-0.05, 0.72}, {-0.06, 0.30}};
+        const std::vector<QPointF> wood = {{-0.04, 0.08}, {0.05, 0.08},  {0.07, 0.35},
+                                           {0.05, 0.72},  {-0.05, 0.72}, {-0.06, 0.30}};
         const std::vector<QPointF> tip = {{-0.05, 0.72}, {0.05, 0.72}, {0.04, 0.84}, {-0.02, 0.86}, {-0.04, 0.83}};
         addPlate(mesh, wood, hub, chordwise, along, 0.025, kPropellerWood);
         addPlate(mesh, tip, hub, chordwise, along, 0.025, kPropellerTip);
     }
 }
 
-WingShape upperWing() { return {0.55, 1.0, 2.07, 3.0, 0.0}; }
-WingShape lowerWing() { return {0.25, 0.95, 0.62, 2.85, 0.05}; }
+WingShape upperWing()
+{
+    return {0.55, 1.0, 2.07, 3.0, 0.0};
+}
+WingShape lowerWing()
+{
+    return {0.25, 0.95, 0.62, 2.85, 0.05};
+}
 
-double wingZ(const WingShape &wing, double y)
+double wingZ(const WingShape& wing, double y)
 {
     return wing.rootZ + wing.dihedral * std::abs(y) + 0.03 * wing.chord;
 }
 
-void addWingsAndStruts(Mesh &mesh)
+void addWingsAndStruts(Mesh& mesh)
 {
     const WingShape upper = upperWing();
     const WingShape lower = lowerWing();
@@ -114,7 +121,7 @@ void addWingsAndStruts(Mesh &mesh)
     }
 }
 
-void addWheel(Mesh &mesh, Vec3 centre, double radius, double width)
+void addWheel(Mesh& mesh, Vec3 centre, double radius, double width)
 {
     const Vec3 halfWidth{0, width / 2, 0};
     addFrustum(mesh, centre - halfWidth, centre + halfWidth, radius, radius, 24, kTyre);
@@ -128,7 +135,7 @@ double tailWheelCentreZ()
     return (-kWheelRadius + kTailWheelRadius - kTailWheelX * std::sin(kPitch)) / std::cos(kPitch);
 }
 
-void addUndercarriage(Mesh &mesh)
+void addUndercarriage(Mesh& mesh)
 {
     for (double side : {1.0, -1.0}) {
         const Vec3 axleEnd{0, 0.75 * side, 0};
@@ -142,9 +149,9 @@ void addUndercarriage(Mesh &mesh)
     addWheel(mesh, tailWheel, kTailWheelRadius, 0.05);
 }
 
-void addTail(Mesh &mesh)
+void addTail(Mesh& mesh)
 {
-    const std::vector<QPointF> tailplane = {{-3.50, 0}, {-3.80, 1.15}, {-4.05, 1.2}, {-4.32, 1.0},
+    const std::vector<QPointF> tailplane = {{-3.50, 0},    {-3.80, 1.15}, {-4.05, 1.2},  {-4.32, 1.0},
                                             {-4.32, -1.0}, {-4.05, -1.2}, {-3.80, -1.15}};
     addPlate(mesh, tailplane, {0, 0, 1.19}, {1, 0, 0}, {0, 1, 0}, 0.05, kWingYellow);
     const std::vector<QPointF> fin = {{-3.40, 1.28}, {-4.02, 2.00}, {-4.12, 2.02}, {-4.12, 1.24}};

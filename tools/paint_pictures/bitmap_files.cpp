@@ -12,18 +12,18 @@ constexpr int kPaletteSize = 16;
 constexpr int kDirectoryEntrySize = 16;
 constexpr int kInfoHeaderSize = 40;
 
-void appendU8(QByteArray &out, int value)
+void appendU8(QByteArray& out, int value)
 {
     out.append(char(value & 0xFF));
 }
 
-void appendU16(QByteArray &out, int value)
+void appendU16(QByteArray& out, int value)
 {
     appendU8(out, value);
     appendU8(out, value >> 8);
 }
 
-void appendU32(QByteArray &out, std::uint32_t value)
+void appendU32(QByteArray& out, std::uint32_t value)
 {
     appendU16(out, int(value & 0xFFFF));
     appendU16(out, int(value >> 16));
@@ -35,12 +35,12 @@ int paddedRowBytes(int width, int bitsPerPixel)
     return (width * bitsPerPixel + 31) / 32 * 4;
 }
 
-bool isTransparent(const QImage &image, int x, int y)
+bool isTransparent(const QImage& image, int x, int y)
 {
     return qAlpha(image.color(image.pixelIndex(x, y))) == 0;
 }
 
-void appendPalette(QByteArray &out, const QImage &image)
+void appendPalette(QByteArray& out, const QImage& image)
 {
     for (int i = 0; i < kPaletteSize; ++i) {
         // A transparent pixel is masked out and drawn with black, which leaves the screen as it was.
@@ -52,7 +52,7 @@ void appendPalette(QByteArray &out, const QImage &image)
     }
 }
 
-int blackIndex(const QImage &image)
+int blackIndex(const QImage& image)
 {
     for (int i = 0; i < image.colorCount(); ++i) {
         if (qAlpha(image.color(i)) == 0 || (image.color(i) & 0xFFFFFF) == 0)
@@ -62,7 +62,7 @@ int blackIndex(const QImage &image)
 }
 
 // Colour indices, two pixels a byte, bottom row first.
-void appendColourBits(QByteArray &out, const QImage &image)
+void appendColourBits(QByteArray& out, const QImage& image)
 {
     const int black = blackIndex(image);
     const int rowBytes = paddedRowBytes(image.width(), kBitsPerPixel);
@@ -77,7 +77,7 @@ void appendColourBits(QByteArray &out, const QImage &image)
 }
 
 // One bit a pixel, set where the pixel is transparent, bottom row first.
-void appendMaskBits(QByteArray &out, const QImage &image)
+void appendMaskBits(QByteArray& out, const QImage& image)
 {
     const int rowBytes = paddedRowBytes(image.width(), 1);
     for (int y = image.height() - 1; y >= 0; --y) {
@@ -90,7 +90,7 @@ void appendMaskBits(QByteArray &out, const QImage &image)
     }
 }
 
-QByteArray bitmapOf(const QImage &image)
+QByteArray bitmapOf(const QImage& image)
 {
     const int colourBytes = paddedRowBytes(image.width(), kBitsPerPixel) * image.height();
     const int maskBytes = paddedRowBytes(image.width(), 1) * image.height();
@@ -112,18 +112,18 @@ QByteArray bitmapOf(const QImage &image)
     return out;
 }
 
-bool isWritable(const QImage &image)
+bool isWritable(const QImage& image)
 {
-    return image.format() == QImage::Format_Indexed8 && image.colorCount() <= kPaletteSize
-        && image.width() > 0 && image.width() <= 255 && image.height() > 0 && image.height() <= 255;
+    return image.format() == QImage::Format_Indexed8 && image.colorCount() <= kPaletteSize && image.width() > 0
+           && image.width() <= 255 && image.height() > 0 && image.height() <= 255;
 }
 
 } // namespace
 
-bool writeIcoFile(const QString &path, const QList<QImage> &images)
+bool writeIcoFile(const QString& path, const QList<QImage>& images)
 {
     QList<QByteArray> bitmaps;
-    for (const QImage &image : images) {
+    for (const QImage& image : images) {
         if (!isWritable(image))
             return false;
         bitmaps.append(bitmapOf(image));
@@ -144,13 +144,13 @@ bool writeIcoFile(const QString &path, const QList<QImage> &images)
         appendU32(file, offset);
         offset += std::uint32_t(bitmaps[i].size());
     }
-    for (const QByteArray &bitmap : bitmaps)
+    for (const QByteArray& bitmap : bitmaps)
         file.append(bitmap);
     QFile out(path);
     return out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(file) == file.size();
 }
 
-bool writeTopDownBmpFile(const QString &path, const QImage &image)
+bool writeTopDownBmpFile(const QString& path, const QImage& image)
 {
     constexpr int kFileHeaderSize = 14;
     constexpr int kV4HeaderSize = 108;
@@ -176,15 +176,15 @@ bool writeTopDownBmpFile(const QString &path, const QImage &image)
     appendU32(out, 3780);
     appendU32(out, 0);
     appendU32(out, 0);
-    appendU32(out, 0x00FF0000); // red
-    appendU32(out, 0x0000FF00); // green
-    appendU32(out, 0x000000FF); // blue
+    appendU32(out, 0x00FF0000);                // red
+    appendU32(out, 0x0000FF00);                // green
+    appendU32(out, 0x000000FF);                // blue
     appendU32(out, hasAlpha ? 0xFF000000 : 0); // alpha, or none
     appendU32(out, kSRgb);
     for (int i = 0; i < 9 + 3; ++i) // end points and gammas, unused with sRGB
         appendU32(out, 0);
     for (int y = 0; y < argb.height(); ++y) {
-        const auto *row = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
+        const auto* row = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
         for (int x = 0; x < argb.width(); ++x)
             appendU32(out, hasAlpha ? row[x] : (row[x] | 0xFF000000));
     }

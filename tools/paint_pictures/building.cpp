@@ -21,12 +21,12 @@ const QColor kTrim(226, 218, 200);
 const QColor kRoofEdge(74, 52, 40);
 
 // The rectangle between two across and two up values, in picture points.
-QPolygonF area(const PlaneToPicture &wall, double left, double bottom, double right, double top)
+QPolygonF area(const PlaneToPicture& wall, double left, double bottom, double right, double top)
 {
     return {wall(left, bottom), wall(right, bottom), wall(right, top), wall(left, top)};
 }
 
-QColor varied(SeededRandom &random, QColor base, int spread)
+QColor varied(SeededRandom& random, QColor base, int spread)
 {
     const int shift = int(random.between(-spread, spread + 1));
     const int warm = int(random.between(-spread / 2, spread / 2 + 1));
@@ -34,17 +34,19 @@ QColor varied(SeededRandom &random, QColor base, int spread)
                   std::clamp(base.blue() + shift - warm, 0, 255));
 }
 
-void paintGrain(QPainter &painter, SeededRandom &random, const PlaneToPicture &wall, double left,
-                double bottom, double top, QColor plank)
+void paintGrain(QPainter& painter, SeededRandom& random, const PlaneToPicture& wall, double left, double bottom,
+                double top, QColor plank)
 {
     painter.setPen(QPen(plank.darker(118), 0.6));
     for (int line = 0; line < 2; ++line) {
         const double across = left + random.between(0.04, kPlankWidth - 0.04);
         const double from = random.between(bottom, top);
-        painter.drawLine(wall(across, from), wall(across + random.between(-0.02, 0.02), std::min(top, from + random.between(0.5, 2.0))));
+        painter.drawLine(wall(across, from),
+                         wall(across + random.between(-0.02, 0.02), std::min(top, from + random.between(0.5, 2.0))));
     }
     if (random.chance(0.25)) {
-        const QPointF knot = wall(left + random.between(0.06, kPlankWidth - 0.06), random.between(bottom + 0.3, top - 0.3));
+        const QPointF knot =
+            wall(left + random.between(0.06, kPlankWidth - 0.06), random.between(bottom + 0.3, top - 0.3));
         painter.setPen(Qt::NoPen);
         painter.setBrush(plank.darker(150));
         painter.drawEllipse(knot, 1.0, 1.4);
@@ -52,8 +54,8 @@ void paintGrain(QPainter &painter, SeededRandom &random, const PlaneToPicture &w
 }
 
 // Upright boards with a dark seam between each pair.
-void paintPlanks(QPainter &painter, const PlaneToPicture &wall, double left, double right, double bottom,
-                 double top, QColor base, std::uint32_t seed)
+void paintPlanks(QPainter& painter, const PlaneToPicture& wall, double left, double right, double bottom, double top,
+                 QColor base, std::uint32_t seed)
 {
     SeededRandom random(seed);
     for (double across = left; across < right - 1e-6; across += kPlankWidth) {
@@ -68,7 +70,7 @@ void paintPlanks(QPainter &painter, const PlaneToPicture &wall, double left, dou
     }
 }
 
-QPainterPath wallOutline(const PlaneToPicture &wall)
+QPainterPath wallOutline(const PlaneToPicture& wall)
 {
     QPainterPath outline;
     outline.addPolygon(QPolygonF{wall(0, 0), wall(kWallWidth, 0), wall(kWallWidth, kEaveHeight),
@@ -77,7 +79,7 @@ QPainterPath wallOutline(const PlaneToPicture &wall)
     return outline;
 }
 
-void paintWalls(QPainter &painter, const PlaneToPicture &wall)
+void paintWalls(QPainter& painter, const PlaneToPicture& wall)
 {
     painter.save();
     painter.setClipPath(wallOutline(wall));
@@ -96,13 +98,17 @@ void paintWalls(QPainter &painter, const PlaneToPicture &wall)
     painter.drawPolygon(area(wall, kWallWidth - 0.16, 0.22, kWallWidth, kEaveHeight));
 }
 
-void paintRoofEdges(QPainter &painter, const PlaneToPicture &wall)
+void paintRoofEdges(QPainter& painter, const PlaneToPicture& wall)
 {
     const double overhang = 0.45;
     const double slope = (kRidgeHeight - kEaveHeight) / (kWallWidth / 2);
     const double eaveUp = kEaveHeight - overhang * slope;
-    const QPolygonF shade{wall(0, kEaveHeight), wall(kWallWidth / 2, kRidgeHeight), wall(kWallWidth, kEaveHeight),
-                          wall(kWallWidth, kEaveHeight - 0.5), wall(kWallWidth / 2, kRidgeHeight - 0.5), wall(0, kEaveHeight - 0.5)};
+    const QPolygonF shade{wall(0, kEaveHeight),
+                          wall(kWallWidth / 2, kRidgeHeight),
+                          wall(kWallWidth, kEaveHeight),
+                          wall(kWallWidth, kEaveHeight - 0.5),
+                          wall(kWallWidth / 2, kRidgeHeight - 0.5),
+                          wall(0, kEaveHeight - 0.5)};
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(30, 18, 8, 70));
     painter.drawPolygon(shade);
@@ -120,7 +126,7 @@ void paintRoofEdges(QPainter &painter, const PlaneToPicture &wall)
 }
 
 // A ledged and braced door leaf: rails across, a diagonal brace between.
-void paintDoorLeaf(QPainter &painter, const PlaneToPicture &wall, double left, double right, double top,
+void paintDoorLeaf(QPainter& painter, const PlaneToPicture& wall, double left, double right, double top,
                    std::uint32_t seed)
 {
     paintPlanks(painter, wall, left, right, 0.22, top, kDoorWood, seed);
@@ -131,13 +137,14 @@ void paintDoorLeaf(QPainter &painter, const PlaneToPicture &wall, double left, d
     painter.drawPolygon(area(wall, left + 0.1, 0.45, right - 0.1, 0.45 + rail));
     painter.drawPolygon(area(wall, left + 0.1, top - 0.45 - rail, right - 0.1, top - 0.45));
     painter.drawPolygon(QPolygonF{wall(left + 0.1, 0.45 + rail), wall(left + 0.1 + rail * 1.4, 0.45 + rail),
-                                  wall(right - 0.1, top - 0.45 - rail), wall(right - 0.1 - rail * 1.4, top - 0.45 - rail)});
+                                  wall(right - 0.1, top - 0.45 - rail),
+                                  wall(right - 0.1 - rail * 1.4, top - 0.45 - rail)});
     painter.setPen(QPen(QColor(40, 28, 18), 1.2));
     painter.setBrush(Qt::NoBrush);
     painter.drawPolygon(area(wall, left, 0.22, right, top));
 }
 
-void paintDoors(QPainter &painter, const PlaneToPicture &wall)
+void paintDoors(QPainter& painter, const PlaneToPicture& wall)
 {
     const double left = 1.2;
     const double right = 6.0;
@@ -151,7 +158,7 @@ void paintDoors(QPainter &painter, const PlaneToPicture &wall)
     painter.drawEllipse(wall((left + right) / 2 - 0.2, 1.5), 1.3, 1.3);
 }
 
-void paintWindow(QPainter &painter, const PlaneToPicture &wall)
+void paintWindow(QPainter& painter, const PlaneToPicture& wall)
 {
     const double left = 8.6;
     const double right = 10.6;
@@ -177,7 +184,7 @@ void paintWindow(QPainter &painter, const PlaneToPicture &wall)
 }
 
 // A round louvred vent high in the gable.
-void paintGableVent(QPainter &painter, const PlaneToPicture &wall)
+void paintGableVent(QPainter& painter, const PlaneToPicture& wall)
 {
     const QPointF centre = wall(kWallWidth / 2, 4.55);
     const double radius = wall(0.45, 0).x() - wall(0, 0).x();
@@ -194,7 +201,7 @@ void paintGableVent(QPainter &painter, const PlaneToPicture &wall)
 
 } // namespace
 
-void paintBuilding(QPainter &painter, const PlaneToPicture &wall)
+void paintBuilding(QPainter& painter, const PlaneToPicture& wall)
 {
     painter.save();
     paintWalls(painter, wall);

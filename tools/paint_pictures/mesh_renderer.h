@@ -48,15 +48,14 @@ struct Projected {
     QPointF point;
     double depth = 0;
 };
-Projected project(const Camera &camera, Vec3 point);
+Projected project(const Camera& camera, Vec3 point);
 
 // Draws the mesh, hidden surfaces removed, onto a transparent layer of the
 // given size. Each output pixel averages supersample x supersample samples,
 // which gives smooth edges.
-QImage renderMesh(const Mesh &mesh, const Camera &camera, const Lighting &lighting,
-                  QSize size, int supersample);
+QImage renderMesh(const Mesh& mesh, const Camera& camera, const Lighting& lighting, QSize size, int supersample);
 
 // The shadow the mesh casts on the ground (z = 0), as a layer of one colour
 // whose alpha is the shadow's coverage.
-QImage renderGroundShadow(const Mesh &mesh, const Camera &camera, const Lighting &lighting,
-                          QSize size, int supersample, QColor shadowColour);
+QImage renderGroundShadow(const Mesh& mesh, const Camera& camera, const Lighting& lighting, QSize size, int supersample,
+                          QColor shadowColour);

@@ -16,7 +16,7 @@
 
 namespace {
 
-bool savePng(const QImage &image, const QDir &folder, const QString &name)
+bool savePng(const QImage& image, const QDir& folder, const QString& name)
 {
     const QString path = folder.filePath(name);
     if (image.save(path, "PNG"))
@@ -25,7 +25,7 @@ bool savePng(const QImage &image, const QDir &folder, const QString &name)
     return false;
 }
 
-bool saveTopDownBmp(const QImage &image, const QDir &folder, const QString &name)
+bool saveTopDownBmp(const QImage& image, const QDir& folder, const QString& name)
 {
     const QString path = folder.filePath(name);
     if (writeTopDownBmpFile(path, image))
@@ -34,7 +34,7 @@ bool saveTopDownBmp(const QImage &image, const QDir &folder, const QString &name
     return false;
 }
 
-bool saveIco(const QList<QImage> &images, const QDir &folder, const QString &name)
+bool saveIco(const QList<QImage>& images, const QDir& folder, const QString& name)
 {
     const QString path = folder.filePath(name);
     if (writeIcoFile(path, images))
@@ -43,7 +43,7 @@ bool saveIco(const QList<QImage> &images, const QDir &folder, const QString &nam
     return false;
 }
 
-bool saveBytes(const QByteArray &bytes, const QDir &folder, const QString &name)
+bool saveBytes(const QByteArray& bytes, const QDir& folder, const QString& name)
 {
     const QString path = folder.filePath(name);
     QFile file(path);
@@ -56,7 +56,7 @@ bool saveBytes(const QByteArray &bytes, const QDir &folder, const QString &name)
 // The icon for launchers and software centres at every size the desktop
 // asks for: pixel drawings up to 32 px, painted shapes above, and the shapes
 // themselves as the scalable icon.
-bool saveAppIcons(const QDir &folder)
+bool saveAppIcons(const QDir& folder)
 {
     const QString subfolder = QStringLiteral("app-icon");
     if (!folder.mkpath(subfolder)) {
@@ -77,7 +77,7 @@ bool saveAppIcons(const QDir &folder)
 
 } // namespace
 
-int main(int argc, char **argv)
+int main(int argc, char** argv)
 {
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
@@ -96,10 +96,10 @@ int main(int argc, char **argv)
     // decoding or converting them: decoding a PNG of the photograph took
     // most of the start-up, and reading a PNG looks through every image
     // format plugin first.
-    const bool written = saveTopDownBmp(paintPhoto(), folder, "photo.bmp")
-        && saveTopDownBmp(icon, folder, "icon.bmp") && saveTopDownBmp(hand, folder, "hand.bmp")
-        && savePng(icon, folder, "icon.png") && saveIco({icon}, folder, "icon.ico")
-        && savePng(hand, folder, "hand.png") && savePng(smallHand, folder, "hand16.png")
-        && saveIco({hand, smallHand}, folder, "hand.ico") && saveAppIcons(folder);
+    const bool written = saveTopDownBmp(paintPhoto(), folder, "photo.bmp") && saveTopDownBmp(icon, folder, "icon.bmp")
+                         && saveTopDownBmp(hand, folder, "hand.bmp") && savePng(icon, folder, "icon.png")
+                         && saveIco({icon}, folder, "icon.ico") && savePng(hand, folder, "hand.png")
+                         && savePng(smallHand, folder, "hand16.png") && saveIco({hand, smallHand}, folder, "hand.ico")
+                         && saveAppIcons(folder);
     return written ? 0 : 1;
 }

@@ -28,7 +28,7 @@ Camera photoCamera()
     return camera;
 }
 
-Vec3 horizontalForward(const Camera &camera)
+Vec3 horizontalForward(const Camera& camera)
 {
     const Vec3 view = camera.target - camera.eye;
     return normalised({view.x, view.y, 0});
@@ -36,7 +36,7 @@ Vec3 horizontalForward(const Camera &camera)
 
 // An upright plane square to the view, `distance` metres ahead of the camera;
 // `leftAcross` metres left of the view's centre line is its zero.
-PlaneToPicture uprightPlane(const Camera &camera, double distance, double leftAcross)
+PlaneToPicture uprightPlane(const Camera& camera, double distance, double leftAcross)
 {
     const Vec3 forward = horizontalForward(camera);
     const Vec3 right = cross(forward, {0, 0, 1});
@@ -47,7 +47,7 @@ PlaneToPicture uprightPlane(const Camera &camera, double distance, double leftAc
     };
 }
 
-double horizonY(const Camera &camera)
+double horizonY(const Camera& camera)
 {
     const Vec3 far = camera.eye + horizontalForward(camera) * 1e6;
     return project(camera, far).point.y();
@@ -58,7 +58,7 @@ Lighting sunlight()
     return {normalised({0.35, 0.75, 0.9}), 0.55, 0.6};
 }
 
-void paintBackground(QPainter &painter, const Camera &camera)
+void paintBackground(QPainter& painter, const Camera& camera)
 {
     const double horizon = horizonY(camera);
     paintSky(painter, kPhotoSize, horizon);
@@ -71,14 +71,14 @@ void paintBackground(QPainter &painter, const Camera &camera)
     paintTuftsAlong(painter, wall, -0.6, 13.6);
 }
 
-void paintAircraft(QPainter &painter, const Camera &camera)
+void paintAircraft(QPainter& painter, const Camera& camera)
 {
     const Mesh biplane = biplaneMesh();
     const Lighting sun = sunlight();
     painter.setOpacity(0.5);
     painter.drawImage(0, 0, renderGroundShadow(biplane, camera, sun, kPhotoSize, kSupersample, QColor(18, 40, 8)));
     painter.setOpacity(1.0);
-    for (const Vec3 &contact : biplaneWheelContacts()) {
+    for (const Vec3& contact : biplaneWheelContacts()) {
         const Projected wheel = project(camera, contact);
         paintContactShadow(painter, wheel.point, camera.focalPixels * 0.3 / wheel.depth);
     }

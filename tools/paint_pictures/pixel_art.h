@@ -13,7 +13,7 @@ using PaletteKey = std::pair<char, QRgb>;
 // Builds an indexed image from rows of letters, one letter a pixel. The colour
 // table holds exactly the keys given, in that order, so a picture keeps a
 // fixed palette of at most 16 entries whatever it happens to use.
-QImage imageFromGrid(const QList<std::string_view> &rows, const QList<PaletteKey> &keys);
+QImage imageFromGrid(const QList<std::string_view>& rows, const QList<PaletteKey>& keys);
 
 // The pictures drawn as pixel art.
 QImage windowIcon();

@@ -13,11 +13,12 @@ namespace {
 QColor mixed(QColor a, QColor b, double amountOfB)
 {
     const double t = std::clamp(amountOfB, 0.0, 1.0);
-    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
+    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t),
+                            float(a.greenF() + (b.greenF() - a.greenF()) * t),
                             float(a.blueF() + (b.blueF() - a.blueF()) * t));
 }
 
-void paintSoftBlob(QPainter &painter, QPointF centre, double radiusX, double radiusY, QColor colour)
+void paintSoftBlob(QPainter& painter, QPointF centre, double radiusX, double radiusY, QColor colour)
 {
     QRadialGradient gradient(QPointF(0, 0), 1.0);
     QColor edge = colour;
@@ -35,7 +36,7 @@ void paintSoftBlob(QPainter &painter, QPointF centre, double radiusX, double rad
 }
 
 // A cumulus: round puffs on a flat base, a little grey underneath.
-void paintCloud(QPainter &painter, SeededRandom &random, QPointF base, double width)
+void paintCloud(QPainter& painter, SeededRandom& random, QPointF base, double width)
 {
     const int puffs = 7;
     for (int i = 0; i < puffs; ++i) {
@@ -43,12 +44,13 @@ void paintCloud(QPainter &painter, SeededRandom &random, QPointF base, double wi
         const double bulge = std::sin(along * 3.14159);
         const double radius = width * (0.10 + 0.12 * bulge) * random.between(0.8, 1.2);
         const QPointF centre(base.x() + (along - 0.5) * width, base.y() - radius * 0.6 - bulge * width * 0.05);
-        paintSoftBlob(painter, centre + QPointF(0, radius * 0.25), radius * 1.1, radius * 0.8, QColor(205, 214, 228, 200));
+        paintSoftBlob(painter, centre + QPointF(0, radius * 0.25), radius * 1.1, radius * 0.8,
+                      QColor(205, 214, 228, 200));
         paintSoftBlob(painter, centre, radius, radius * 0.85, QColor(252, 252, 255, 235));
     }
 }
 
-void paintTree(QPainter &painter, SeededRandom &random, QPointF foot, double scale)
+void paintTree(QPainter& painter, SeededRandom& random, QPointF foot, double scale)
 {
     const QColor dark(58, 88, 62);
     const QColor light(92, 124, 88);
@@ -64,7 +66,7 @@ void paintTree(QPainter &painter, SeededRandom &random, QPointF foot, double sca
     painter.drawRect(QRectF(foot.x() - radius * 1.1, foot.y() - radius * 0.9, radius * 2.2, radius * 0.9));
 }
 
-void paintGrassBlade(QPainter &painter, SeededRandom &random, QPointF root, double length)
+void paintGrassBlade(QPainter& painter, SeededRandom& random, QPointF root, double length)
 {
     static const QColor greens[] = {{64, 118, 40}, {86, 140, 52}, {104, 156, 62}, {52, 98, 34}, {122, 170, 74}};
     QColor colour = greens[int(random.between(0, 5))];
@@ -74,18 +76,18 @@ void paintGrassBlade(QPainter &painter, SeededRandom &random, QPointF root, doub
     painter.drawLine(root, root + QPointF(lean, -length));
 }
 
-void paintGroundMottle(QPainter &painter, SeededRandom &random, QSize size, double horizonY)
+void paintGroundMottle(QPainter& painter, SeededRandom& random, QSize size, double horizonY)
 {
     for (int i = 0; i < 60; ++i) {
         const double y = random.between(horizonY, size.height() + 20);
         const double nearness = (y - horizonY) / (size.height() - horizonY);
         const QColor tone = random.chance(0.5) ? QColor(50, 96, 30, 45) : QColor(150, 190, 90, 40);
-        paintSoftBlob(painter, {random.between(-20, size.width() + 20), y}, 20 + 120 * nearness,
-                      4 + 30 * nearness, tone);
+        paintSoftBlob(painter, {random.between(-20, size.width() + 20), y}, 20 + 120 * nearness, 4 + 30 * nearness,
+                      tone);
     }
 }
 
-void paintFlowers(QPainter &painter, SeededRandom &random, QSize size, double horizonY)
+void paintFlowers(QPainter& painter, SeededRandom& random, QSize size, double horizonY)
 {
     painter.setPen(Qt::NoPen);
     for (int i = 0; i < 90; ++i) {
@@ -98,7 +100,7 @@ void paintFlowers(QPainter &painter, SeededRandom &random, QSize size, double ho
 
 } // namespace
 
-void paintSky(QPainter &painter, QSize size, double horizonY)
+void paintSky(QPainter& painter, QSize size, double horizonY)
 {
     QLinearGradient gradient(0, 0, 0, horizonY);
     gradient.setColorAt(0.0, QColor(62, 122, 200));
@@ -107,7 +109,7 @@ void paintSky(QPainter &painter, QSize size, double horizonY)
     painter.fillRect(QRectF(0, 0, size.width(), horizonY + 1), gradient);
 }
 
-void paintClouds(QPainter &painter, QSize size, double horizonY)
+void paintClouds(QPainter& painter, QSize size, double horizonY)
 {
     SeededRandom random(20240611);
     paintCloud(painter, random, {size.width() * 0.78, horizonY * 0.28}, 190);
@@ -116,7 +118,7 @@ void paintClouds(QPainter &painter, QSize size, double horizonY)
     paintCloud(painter, random, {size.width() * 0.96, horizonY * 0.62}, 120);
 }
 
-void paintDistantTrees(QPainter &painter, const PlaneToPicture &treeLine)
+void paintDistantTrees(QPainter& painter, const PlaneToPicture& treeLine)
 {
     SeededRandom random(7);
     painter.setPen(Qt::NoPen);
@@ -125,7 +127,7 @@ void paintDistantTrees(QPainter &painter, const PlaneToPicture &treeLine)
         paintTree(painter, random, treeLine(across, 0), scale);
 }
 
-void paintGrass(QPainter &painter, QSize size, double horizonY)
+void paintGrass(QPainter& painter, QSize size, double horizonY)
 {
     QLinearGradient gradient(0, horizonY, 0, size.height());
     gradient.setColorAt(0.0, QColor(132, 168, 92));
@@ -142,7 +144,7 @@ void paintGrass(QPainter &painter, QSize size, double horizonY)
     paintFlowers(painter, random, size, horizonY);
 }
 
-void paintTuftsAlong(QPainter &painter, const PlaneToPicture &plane, double fromAcross, double toAcross)
+void paintTuftsAlong(QPainter& painter, const PlaneToPicture& plane, double fromAcross, double toAcross)
 {
     SeededRandom random(311);
     const double scale = std::abs(plane(1, 0).x() - plane(0, 0).x());
@@ -150,7 +152,7 @@ void paintTuftsAlong(QPainter &painter, const PlaneToPicture &plane, double from
         paintGrassBlade(painter, random, plane(across, random.between(-0.15, 0.0)), scale * random.between(0.08, 0.25));
 }
 
-void paintWindsock(QPainter &painter, const PlaneToPicture &plane)
+void paintWindsock(QPainter& painter, const PlaneToPicture& plane)
 {
     const double poleAcross = 0;
     const double poleTop = 5.5;
@@ -172,7 +174,7 @@ void paintWindsock(QPainter &painter, const PlaneToPicture &plane)
     }
 }
 
-void paintContactShadow(QPainter &painter, QPointF centre, double radius)
+void paintContactShadow(QPainter& painter, QPointF centre, double radius)
 {
     paintSoftBlob(painter, centre, radius, radius * 0.35, QColor(20, 40, 10, 150));
 }

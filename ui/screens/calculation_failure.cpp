@@ -17,8 +17,7 @@ QString explain(core::Failure failure, const CarriedInput* culprit, const QStrin
     case core::Failure::DivisionByZero:
         return QStringLiteral("The total weight is zero, so there is no C.G. to compute. "
                               "Set the weights on this screen.");
-    case core::Failure::NotANumber:
-        break;
+    case core::Failure::NotANumber: break;
     }
     if (!culprit)
         return QStringLiteral("A value on this screen is not a number. Move its bar to set it again.");

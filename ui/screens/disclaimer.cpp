@@ -29,7 +29,8 @@ constexpr WindowDesign kDesign{
 };
 
 // "I  Agree" and "I  Disagree" are ways on and out, bound by the window model.
-void bind(Window&, Windows&) {}
+void bind(Window&, Windows&)
+{}
 
 } // namespace
 

@@ -72,7 +72,8 @@ constexpr WindowDesign kDesign{
 };
 
 // Both exits and File, Print are bound by the window model.
-void bind(Window&, Windows&) {}
+void bind(Window&, Windows&)
+{}
 
 } // namespace
 

@@ -31,7 +31,8 @@ constexpr WindowDesign kDesign{
 };
 
 // Both exits leave the main screen's markers alone; the window model binds them.
-void bind(Window&, Windows&) {}
+void bind(Window&, Windows&)
+{}
 
 } // namespace
 

@@ -85,7 +85,8 @@ constexpr WindowDesign kDesign{
 
 // Both exits re-arm the main screen; "Exit" also unloads the disclaimer.
 // The window model binds them.
-void bind(Window&, Windows&) {}
+void bind(Window&, Windows&)
+{}
 
 } // namespace
 

@@ -5,16 +5,8 @@ namespace vantrel::ui::screens {
 std::span<const ScreenDefinition> programScreens()
 {
     static const ScreenDefinition all[] = {
-        kMainScreen,
-        kTaildraggerEmpty,
-        kTaildraggerLoaded,
-        kTricycleEmpty,
-        kTricycleLoaded,
-        kInformationScreen,
-        kWeighingHelpScreen,
-        kLimitationsScreen,
-        kDisclaimerScreen,
-        kRangeGuideScreen,
+        kMainScreen,        kTaildraggerEmpty,   kTaildraggerLoaded, kTricycleEmpty,    kTricycleLoaded,
+        kInformationScreen, kWeighingHelpScreen, kLimitationsScreen, kDisclaimerScreen, kRangeGuideScreen,
     };
     return all;
 }

@@ -118,7 +118,7 @@ constexpr Control kControls[] = {
 };
 // clang-format on
 
-constexpr std::string_view kTabOrder[] = {"Command1", "HsbRW",  "HsbLW", "HsbTW",  "CmdECG",
+constexpr std::string_view kTabOrder[] = {"Command1", "HsbRW", "HsbLW",   "HsbTW",  "CmdECG",
                                           "CmdOEW",   "Hsbd2", "Option1", "Option2"};
 
 constexpr WindowDesign kDesign{

@@ -182,8 +182,8 @@ constexpr Control kControls[] = {
 // clang-format on
 
 constexpr std::string_view kTabOrder[] = {
-    "Cmdrwcg", "CmdTwt",   "Cmdret", "Hsbeaw", "Hsbd1", "Hsbfuel", "Hsbd3", "Hsbpilot", "Hsbd8",
-    "Hsbpass", "Hsbd5",    "Hsbbag", "Hsboil", "Hsbd6", "Hsbd7",   "Hsbother", "hsbd9",
+    "Cmdrwcg", "CmdTwt", "Cmdret", "Hsbeaw", "Hsbd1", "Hsbfuel", "Hsbd3",    "Hsbpilot", "Hsbd8",
+    "Hsbpass", "Hsbd5",  "Hsbbag", "Hsboil", "Hsbd6", "Hsbd7",   "Hsbother", "hsbd9",
 };
 
 constexpr WindowDesign kDesign{
@@ -203,15 +203,17 @@ constexpr WindowNames in{kControls, kMenu};
 
 void bind(Window& window, Windows&)
 {
-    bindLoadedCalculations(window, {.weights = {in("Lbleaw"), in("Lblfuel"), in("Lblpilot"), in("Lblother"), in("Lblpass"), in("Lblbag"), in("Lbloil")},
-                                    .arms = {in("Lbld1"), in("Lbld3"), in("Lbld8"), in("Lbld9"), in("Lbld5"), in("Lbld6"), in("Lbld7")},
-                                    .totalStyle = core::WeightStyle::Plain,
-                                    .weightButton = in("CmdTwt"),
-                                    .weightResult = in("Lbltwt"),
-                                    .cgButton = in("Cmdrwcg"),
-                                    .cgResult = in("Lblrcg"),
-                                    .emptyWeightCaption = in("lbloew"),
-                                    .emptyCgCaption = in("Label17")});
+    bindLoadedCalculations(
+        window, {.weights = {in("Lbleaw"), in("Lblfuel"), in("Lblpilot"), in("Lblother"), in("Lblpass"), in("Lblbag"),
+                             in("Lbloil")},
+                 .arms = {in("Lbld1"), in("Lbld3"), in("Lbld8"), in("Lbld9"), in("Lbld5"), in("Lbld6"), in("Lbld7")},
+                 .totalStyle = core::WeightStyle::Plain,
+                 .weightButton = in("CmdTwt"),
+                 .weightResult = in("Lbltwt"),
+                 .cgButton = in("Cmdrwcg"),
+                 .cgResult = in("Lblrcg"),
+                 .emptyWeightCaption = in("lbloew"),
+                 .emptyCgCaption = in("Label17")});
 }
 
 } // namespace

@@ -132,21 +132,24 @@ constexpr WindowNames in{kControls, kMenu};
 
 void bind(Window& window, Windows& windows)
 {
-    bindEmptyCalculations(window, {
-        .rw = in("LblRW"), .lw = in("LblLW"), .thirdWheel = in("LblNW"), .d2 = in("lbld2"),
-        .weightButton = in("CmdOEW"), .weightResult = in("lblOEW"),
-        .cgButton = in("CmdECG"), .cgResult = in("lblecg")
-    });
-    bindRangeEntry(window, {
-        .marker = in("Option1"), .rangeLabel = in("Lbldesign"),
-        .prompt = "e.g. 8 to 15:", .title = "Designers C.G. Range",
-        .hiddenMarker = in("Option2")
-    });
-    bindNextStep(window, windows, {
-        .marker = in("Optrcg"), .target = "Form6",
-        .carries = {{{in("Lbldesign"), "Lbldesign"}, {in("lblOEW"), "Lbleaw"}, {in("lblecg"), "Lbld1"}}},
-        .hiddenMarker = in("Option2")
-    });
+    bindEmptyCalculations(window, {.rw = in("LblRW"),
+                                   .lw = in("LblLW"),
+                                   .thirdWheel = in("LblNW"),
+                                   .d2 = in("lbld2"),
+                                   .weightButton = in("CmdOEW"),
+                                   .weightResult = in("lblOEW"),
+                                   .cgButton = in("CmdECG"),
+                                   .cgResult = in("lblecg")});
+    bindRangeEntry(window, {.marker = in("Option1"),
+                            .rangeLabel = in("Lbldesign"),
+                            .prompt = "e.g. 8 to 15:",
+                            .title = "Designers C.G. Range",
+                            .hiddenMarker = in("Option2")});
+    bindNextStep(window, windows,
+                 {.marker = in("Optrcg"),
+                  .target = "Form6",
+                  .carries = {{{in("Lbldesign"), "Lbldesign"}, {in("lblOEW"), "Lbleaw"}, {in("lblecg"), "Lbld1"}}},
+                  .hiddenMarker = in("Option2")});
 }
 
 } // namespace

@@ -190,8 +190,8 @@ constexpr Control kControls[] = {
 // clang-format on
 
 constexpr std::string_view kTabOrder[] = {
-    "Hsbeaw", "Hsbfuel", "Hsbpilot", "Hsbother", "Hsbd1", "Hsbd3", "Hsbd4", "Hsbd8", "HSbpass",
-    "HSbbag", "HSboil", "HSbd5", "HSbd6", "HSbd7", "Command1", "Command2", "Command3",
+    "Hsbeaw", "Hsbfuel", "Hsbpilot", "Hsbother", "Hsbd1", "Hsbd3",    "Hsbd4",    "Hsbd8",    "HSbpass",
+    "HSbbag", "HSboil",  "HSbd5",    "HSbd6",    "HSbd7", "Command1", "Command2", "Command3",
 };
 
 constexpr WindowDesign kDesign{
@@ -212,14 +212,17 @@ constexpr WindowNames in{kControls, kMenu};
 
 void bind(Window& window, Windows&)
 {
-    bindLoadedCalculations(window, {
-        .weights = {in("Lbleaw"), in("Lblfuel"), in("Lblpilot"), in("Lblother"), in("Lblpass"), in("Lblbag"), in("lbloil")},
-        .arms = {in("Lbld1"), in("Lbld3"), in("Lbld4"), in("Lbld8"), in("Lbld5"), in("Lbld6"), in("lbld7")},
-        .totalStyle = core::WeightStyle::Pattern,
-        .weightButton = in("Command2"), .weightResult = in("Lbltwt"),
-        .cgButton = in("Command1"), .cgResult = in("Lblrcg"),
-        .emptyWeightCaption = in("Label11"), .emptyCgCaption = in("Label19")
-    });
+    bindLoadedCalculations(
+        window, {.weights = {in("Lbleaw"), in("Lblfuel"), in("Lblpilot"), in("Lblother"), in("Lblpass"), in("Lblbag"),
+                             in("lbloil")},
+                 .arms = {in("Lbld1"), in("Lbld3"), in("Lbld4"), in("Lbld8"), in("Lbld5"), in("Lbld6"), in("lbld7")},
+                 .totalStyle = core::WeightStyle::Pattern,
+                 .weightButton = in("Command2"),
+                 .weightResult = in("Lbltwt"),
+                 .cgButton = in("Command1"),
+                 .cgResult = in("Lblrcg"),
+                 .emptyWeightCaption = in("Label11"),
+                 .emptyCgCaption = in("Label19")});
 }
 
 } // namespace

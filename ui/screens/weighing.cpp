@@ -38,8 +38,8 @@ struct Texts {
 
 // Writes a calculation's result text into its label, or shows the failure.
 template <class Result>
-void show(Window& window, std::string_view resultLabel, const QString& calculation, const core::Outcome<Result>& outcome,
-          std::span<const CarriedInput> carried = {})
+void show(Window& window, std::string_view resultLabel, const QString& calculation,
+          const core::Outcome<Result>& outcome, std::span<const CarriedInput> carried = {})
 {
     if (outcome)
         window.setText(resultLabel, QString::fromStdString(outcome->text));
@@ -59,7 +59,8 @@ void bindEmptyCalculations(Window& window, const EmptyCalculations& n)
 {
     window.onClick(n.weightButton, [&window, n] {
         const Texts<3> in(window, {n.rw, n.lw, n.thirdWheel});
-        show(window, n.weightResult, QStringLiteral("Empty weight"), core::EmptyWeight(in.views[0], in.views[1], in.views[2]));
+        show(window, n.weightResult, QStringLiteral("Empty weight"),
+             core::EmptyWeight(in.views[0], in.views[1], in.views[2]));
     });
     window.onClick(n.cgButton, [&window, n] {
         const Texts<4> in(window, {n.rw, n.lw, n.thirdWheel, n.d2});
@@ -80,8 +81,8 @@ void bindLoadedCalculations(Window& window, const LoadedCalculations& n)
     };
     window.onClick(n.weightButton, [&window, n, carried] {
         const Texts<7> weights(window, n.weights);
-        show(window, n.weightResult, QStringLiteral("Total weight"), core::LoadedTotalWeight(weights.views, n.totalStyle),
-             carried());
+        show(window, n.weightResult, QStringLiteral("Total weight"),
+             core::LoadedTotalWeight(weights.views, n.totalStyle), carried());
     });
     window.onClick(n.cgButton, [&window, n, carried] {
         const Texts<7> weights(window, n.weights);

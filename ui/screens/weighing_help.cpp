@@ -34,7 +34,8 @@ constexpr WindowDesign kDesign{
 
 // Both exits (only File, Exit re-arms the main screen) and File, Print are
 // bound by the window model.
-void bind(Window&, Windows&) {}
+void bind(Window&, Windows&)
+{}
 
 } // namespace
 
