@@ -7,11 +7,11 @@
 PACKAGES_RUN     := cmake ninja-build g++ make qt6-base-dev libxcb1-dev fonts-liberation
 # `make test`, which also runs the fuzzer briefly: virtual display and desktop,
 # print server with a PDF printer, accessibility bus, the checkers of the
-# menu entry, metainfo and manual page:
+# menu entry, metainfo and manual page, and the formatter of the house style:
 PACKAGES_TEST    := xvfb xauth xdotool imagemagick cups printer-driver-cups-pdf poppler-utils \
                     openbox wmctrl x11-utils weston qt6-wayland qt6ct \
                     dbus at-spi2-core python3-pyatspi \
-                    appstream desktop-file-utils man-db
+                    appstream desktop-file-utils man-db clang-format-14
 PACKAGES_FUZZ    := clang-16 libclang-rt-16-dev
 # Benchmarks: start-up under a virtual display, instructions counted by
 # callgrind, printing to a PDF printer:
@@ -25,7 +25,7 @@ JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 VANTREL_WALK_STEPS ?= 100000
 
-.PHONY: all deps deps-test deps-fuzz deps-bench deps-package build program run test test-default test-asan fuzz fuzz-short soak bench pictures screenshots \
+.PHONY: all deps deps-test deps-fuzz deps-bench deps-package build program run test test-default test-asan fuzz fuzz-short soak bench pictures screenshots format \
         package package-check first-run-check
 
 all: build
@@ -110,6 +110,11 @@ bench: deps-bench build/bench/build.ninja
 	build/bench/bench/vantrel_core_bench
 	bench/startup/run build/bench
 	bench/windows/run build/bench
+
+# Rewrites every C++ file of the project as .clang-format says; `make test`
+# checks that none is left otherwise.
+format: deps-test
+	find core ui tests bench fuzz tools -name '*.cpp' -o -name '*.h' | xargs clang-format-14 -i
 
 # Redraws the pictures in assets/ with the program in tools/paint_pictures/;
 # the output is the same on every run.
