@@ -1,5 +1,7 @@
 #include "aircraft_icon.h"
 
+#include "display_colours.h"
+
 #include <QList>
 #include <QPainter>
 #include <QPainterPath>
@@ -21,13 +23,7 @@ constexpr double kOutlineWidth = 0.6;
 constexpr double kThinnestOutlinePixels = 1.25;
 
 // The window icon's colours, so that both icons are plainly one aircraft.
-constexpr QRgb kBlack = 0xFF000000;
-constexpr QRgb kGrey = 0xFF808080;
-constexpr QRgb kNavy = 0xFF000080;
-constexpr QRgb kTeal = 0xFF008080;
-constexpr QRgb kCyan = 0xFF00FFFF;
-constexpr QRgb kYellow = 0xFFFFFF00;
-constexpr QRgb kWhite = 0xFFFFFFFF;
+using namespace display_colours;
 
 struct Part {
     QPainterPath path;

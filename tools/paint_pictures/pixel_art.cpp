@@ -1,19 +1,13 @@
 #include "pixel_art.h"
 
+#include "display_colours.h"
+
 #include <stdexcept>
 #include <string>
 
 namespace {
 
-// The classic 16-colour display palette; every colour of the icons is one of these.
-constexpr QRgb kBlack = 0xFF000000;
-constexpr QRgb kNavy = 0xFF000080;
-constexpr QRgb kTeal = 0xFF008080;
-constexpr QRgb kGrey = 0xFF808080;
-constexpr QRgb kSilver = 0xFFC0C0C0;
-constexpr QRgb kCyan = 0xFF00FFFF;
-constexpr QRgb kYellow = 0xFFFFFF00;
-constexpr QRgb kWhite = 0xFFFFFFFF;
+using namespace display_colours;
 constexpr QRgb kTransparent = 0x00000000;
 
 int paletteIndex(char letter, const QList<PaletteKey>& keys)
