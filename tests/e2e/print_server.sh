@@ -2,7 +2,9 @@
 # with a cups-pdf queue as its default printer, and stops it on exit, after
 # the display and the program. Needs root (cupsd and lpadmin), as on CI.
 
-. "$(dirname "$0")/desktop_session.sh"
+# A sourced script cannot find its own folder: a caller outside this one
+# (the benchmarks) names it in E2E_SCRIPTS.
+. "${E2E_SCRIPTS:-$(dirname "$0")}/desktop_session.sh"
 
 E2E_CUPS_DIR=$(mktemp -d)
 E2E_CUPS_PID=
