@@ -43,7 +43,7 @@ struct FixedName {
 template <FixedName Window, FixedName Name>
 void no_control_of_this_name_in_the_window();
 
-consteval bool has(std::span<const Control> controls, std::span<const MenuEntry> menu, std::string_view name)
+constexpr bool has(std::span<const Control> controls, std::span<const MenuEntry> menu, std::string_view name)
 {
     return std::ranges::find(controls, name, &Control::name) != controls.end()
            || std::ranges::find(menu, name, &MenuEntry::name) != menu.end();

@@ -91,7 +91,8 @@ std::optional<QMargins> requestFrameExtents(QWidget& window, std::chrono::millis
     // The offscreen platform offers the same interface, with no connection.
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
-    if (!connection || QGuiApplication::platformName() != QLatin1String("xcb"))
+    static bool gaveUp = false;
+    if (gaveUp || !connection || QGuiApplication::platformName() != QLatin1String("xcb"))
         return std::nullopt;
     const auto id = xcb_window_t(window.winId());
     const xcb_window_t root = rootOf(connection, id);
@@ -115,8 +116,10 @@ std::optional<QMargins> requestFrameExtents(QWidget& window, std::chrono::millis
         const auto found = property32(connection, id, atoms.extents, XCB_ATOM_CARDINAL);
         if (found.size() == 4) // left, right, top, bottom
             return QMargins(int(found[0]), int(found[2]), int(found[1]), int(found[3]));
-        if (std::chrono::steady_clock::now() >= deadline)
+        if (std::chrono::steady_clock::now() >= deadline) {
+            gaveUp = true;
             return std::nullopt;
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 }

@@ -112,8 +112,8 @@ void checkWaysBack(const Windows& windows)
                 requireControlOf(windows, way.window, command, table);
         }
         for (const Action& action : way.steps) {
-            if (!action.window.empty() && !windows.has(action.window))
-                requireControlOf(windows, action.window, {}, table);
+            if (!action.window.empty())
+                requireWindow(windows, action.window, table);
         }
     }
 }

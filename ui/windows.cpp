@@ -5,7 +5,6 @@
 #include <QScreen>
 #include <QWindow>
 
-#include <algorithm>
 #include <cmath>
 
 #include "ui/frame_extents.h"
@@ -29,15 +28,19 @@ QByteArray bytes(std::string_view text)
 
 } // namespace
 
+void requireWindow(const Windows& windows, std::string_view windowName, std::string_view usedBy)
+{
+    if (!windows.has(windowName))
+        qFatal("%s refers to the window %s, which the program does not have", bytes(usedBy).constData(),
+               bytes(windowName).constData());
+}
+
 void requireControlOf(const Windows& windows, std::string_view windowName, std::string_view name,
                       std::string_view usedBy)
 {
+    requireWindow(windows, windowName, usedBy);
     const WindowDesign* design = windows.design(windowName);
-    if (!design)
-        qFatal("%s refers to the window %s, which the program does not have", bytes(usedBy).constData(),
-               bytes(windowName).constData());
-    if (std::ranges::find(design->controls, name, &Control::name) == design->controls.end()
-        && std::ranges::find(design->menu, name, &MenuEntry::name) == design->menu.end())
+    if (!name_check::has(design->controls, design->menu, name))
         qFatal("%s refers to \"%s\" of %s, which %s does not have", bytes(usedBy).constData(), bytes(name).constData(),
                bytes(windowName).constData(), bytes(windowName).constData());
 }
@@ -150,13 +153,9 @@ QMargins Windows::framedWindowMargins() const
 QMarginsF Windows::frameOf(Window& window)
 {
     // Asked before the window is mapped, so that it is first shown where it
-    // belongs. A window manager that once failed to answer is not asked
-    // again: each question waits for the answer.
-    if (m_askWindowManager) {
-        if (const std::optional<QMargins> extents = requestFrameExtents(window, std::chrono::milliseconds(200)))
-            return QMarginsF(*extents) / window.devicePixelRatioF();
-        m_askWindowManager = false;
-    }
+    // belongs.
+    if (const std::optional<QMargins> extents = requestFrameExtents(window, std::chrono::milliseconds(200)))
+        return QMarginsF(*extents) / window.devicePixelRatioF();
     if (const QMargins framed = framedWindowMargins(); !framed.isNull())
         return QMarginsF(framed);
     return QMarginsF(window.windowHandle()->frameMargins());

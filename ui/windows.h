@@ -28,10 +28,11 @@ consteval ScreenDefinition defineScreen(void (*bind)(Window& window, Windows& wi
     return {&Design, bind};
 }
 
-// Stops the program, naming both windows and the name, unless the program
-// has the window `windowName` and it has a control or menu entry of that
-// name. For the names one window uses of another, which the compiler
-// cannot check: called as the using window is bound, or at start.
+// Stop the program, naming who refers and to what, unless the program has
+// the window `windowName` (and, for the second, a control or menu entry of
+// that name in it). For the names one window uses of another, which the
+// compiler cannot check: called as the using window is bound, or at start.
+void requireWindow(const Windows& windows, std::string_view windowName, std::string_view usedBy);
 void requireControlOf(const Windows& windows, std::string_view windowName, std::string_view name,
                       std::string_view usedBy);
 
@@ -70,7 +71,6 @@ private:
     std::span<const ScreenDefinition> m_screens;
     std::unordered_map<std::string_view, Window*> m_loaded;
     bool m_ended = false;
-    bool m_askWindowManager = true;
 };
 
 } // namespace vantrel::ui
