@@ -69,7 +69,19 @@ endif()
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vantrel)
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+# One package per Debian release: built against a release's libraries, it
+# depends on their versions (Debian 13's Qt is libqt6core6t64 >= 6.8), so
+# the packages of two releases cannot stand for each other. The version says
+# which release it is for, and the newer release's sorts higher:
+# 1.2+deb12 < 1.2+deb13.
+cmake_host_system_information(RESULT vantrel_distribution QUERY DISTRIB_ID DISTRIB_VERSION_ID)
+list(GET vantrel_distribution 0 vantrel_distribution_id)
+list(GET vantrel_distribution 1 vantrel_distribution_version)
+if(vantrel_distribution_id STREQUAL "debian" AND vantrel_distribution_version MATCHES "^[0-9]+")
+  set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION}+deb${CMAKE_MATCH_0})
+else()
+  set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+endif()
 set(CPACK_PACKAGE_CONTACT "Vantrel maintainers <maintainers@users.noreply.c-seed-b6a51e0a.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_PACKAGE_DESCRIPTION [[

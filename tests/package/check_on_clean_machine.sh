@@ -1,6 +1,6 @@
 #!/bin/bash
-# Installs the Debian package on a clean Debian 12 system and starts the
-# program there, as a user of a fresh desktop would: proves the package
+# Installs the Debian package on a clean system of the Debian release it was
+# built for and starts the program there, as a user of a fresh desktop would: proves the package
 # declares everything the program needs. The clean system is a debootstrap
 # root, made once and kept as a pristine copy; every run starts from a new
 # copy of it.
@@ -120,4 +120,4 @@ for field in Depends Recommends Suggests; do
     echo "$field: $(in_root dpkg-query -W -f "\${$field}" vantrel)"
 done
 echo "base system made: ${base_seconds} s, fresh copy: ${copy_seconds} s, package installed: ${install_seconds} s"
-echo "PASS: the package installs and the program starts on a clean Debian 12"
+echo "PASS: the package installs and the program starts on a clean $release_name"

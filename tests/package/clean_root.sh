@@ -1,5 +1,6 @@
-# Sourced by the checks that need a clean Debian 12, as
-# `. clean_root.sh WORK_DIR`: a debootstrap root, made once and kept as a
+# Sourced by the checks that need a clean Debian, as
+# `. clean_root.sh WORK_DIR [SUITE]`: a debootstrap root of SUITE (bookworm,
+# trixie; by default the release this machine runs), made once and kept as a
 # pristine copy in WORK_DIR/base; every run starts from a fresh copy of it in
 # WORK_DIR/root. The caller runs as root (debootstrap, mount, chroot).
 
@@ -9,7 +10,12 @@ work=$(realpath "$1")
 
 mirror=${DEBIAN_MIRROR:-http://deb.debian.org/debian}
 security_mirror=${DEBIAN_SECURITY_MIRROR:-http://deb.debian.org/debian-security}
-suite=bookworm
+suite=${2:-$(. /etc/os-release && echo "$VERSION_CODENAME")}
+case $suite in
+bookworm) release_name="Debian 12" ;;
+trixie) release_name="Debian 13" ;;
+*) release_name="Debian $suite" ;;
+esac
 base=$work/base
 root=$work/root
 
@@ -47,7 +53,7 @@ leave_root() {
     for process in /proc/[0-9]*; do
         [ "$(readlink "$process/root" 2>/dev/null)" = "$root" ] && kill -9 "${process#/proc/}" 2>/dev/null
     done
-    for mount_point in dev/shm dev/pts proc; do
+    for mount_point in dev/shm dev/pts sys proc; do
         mountpoint -q "$root/$mount_point" && umount "$root/$mount_point"
     done
     return 0
@@ -56,7 +62,9 @@ leave_root() {
 make_base() {
     [ -e "$base/.complete" ] && return 0
     remove_root_folder "$base"
-    debootstrap --variant=minbase "$suite" "$base" "$mirror"
+    # The archive keys of every release come with debian-archive-keyring.
+    debootstrap --variant=minbase --keyring="/usr/share/keyrings/debian-archive-$suite-stable.gpg" \
+        "$suite" "$base" "$mirror"
     cat >"$base/etc/apt/sources.list" <<SOURCES
 deb $mirror $suite main
 deb $mirror $suite-updates main
@@ -76,6 +84,7 @@ enter_root() {
     echo force-unsafe-io >"$root/etc/dpkg/dpkg.cfg.d/unsafe-io"
     trap leave_root EXIT
     mount -t proc proc "$root/proc"
+    mount -t sysfs -o ro sysfs "$root/sys"
     mount -t devpts -o newinstance,ptmxmode=0666,mode=0620 devpts "$root/dev/pts"
     ln -sf pts/ptmx "$root/dev/ptmx"
     mount -t tmpfs tmpfs "$root/dev/shm"

@@ -1,17 +1,18 @@
 #!/bin/bash
-# Times a newcomer's first `make run` on a clean Debian 12: from a fresh clone
+# Times a newcomer's first `make run` on a clean Debian: from a fresh clone
 # of the repository's current commit to the program's main screen on the
 # display. The clean system is the debootstrap root of the package check
 # with only `make` added (and its package lists dropped again, as on a system
 # that has not run apt yet); the display is a virtual one on this host.
-# Usage: first_run_on_clean_machine.sh REPOSITORY WORK_DIR
+# Usage: first_run_on_clean_machine.sh REPOSITORY WORK_DIR [SUITE]
+# (SUITE: bookworm or trixie; by default the release this machine runs)
 # Needs root (debootstrap, mount, chroot), git, Xvfb, xdotool and ImageMagick.
 set -euo pipefail
 
-[ $# = 2 ] || { echo "usage: $0 REPOSITORY WORK_DIR"; exit 2; }
+[ $# = 2 ] || [ $# = 3 ] || { echo "usage: $0 REPOSITORY WORK_DIR [SUITE]"; exit 2; }
 repository=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
-. "$here/clean_root.sh" "$2"
+. "$here/clean_root.sh" "$2" "${3:-}"
 
 commit=$(git -C "$repository" rev-parse HEAD)
 [ -z "$(git -C "$repository" status --porcelain --untracked-files=no)" ] ||
@@ -76,7 +77,7 @@ moment() {
 }
 total=$((shown - started))
 echo "commit: $commit"
-echo "make run on a clean Debian 12, from the clone to the main screen: $((total / 1000)).$((total % 1000 / 100)) s"
+echo "make run on a clean $release_name, from the clone to the main screen: $((total / 1000)).$((total % 1000 / 100)) s"
 echo "  packages being installed from: $(moment 'Installing missing packages') s"
 echo "  configuring from:              $(moment 'cmake --preset default') s"
 echo "  compiling from:                $(moment 'cmake --build --preset default') s"
@@ -86,4 +87,4 @@ echo "  $(grep -m 1 -E '[0-9]+ newly installed' "$log" | cut -d ' ' -f 2-)"
 echo "  $(grep -m 1 -E 'Need to get' "$log" | cut -d ' ' -f 2-)"
 echo "  compile steps: $(grep -c -E '^[0-9]+ \[[0-9]+/[0-9]+\]' "$log")"
 echo "make's output: $log; screenshot: $work/first-run.png"
-echo "PASS: a fresh clone's make run shows the main screen on a clean Debian 12"
+echo "PASS: a fresh clone's make run shows the main screen on a clean $release_name"
