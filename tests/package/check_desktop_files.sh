@@ -27,9 +27,8 @@ fail() {
 output=$(desktop-file-validate "$packaging/vantrel.desktop" 2>&1) || true
 [ -z "$output" ] || fail "desktop-file-validate: $output"
 
-# Exits non-zero on an error or a warning.
 metainfo=$(ls "$packaging"/*.metainfo.xml)
-appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
+"$(dirname "$0")/validate_metainfo.sh" "$metainfo" || fail "the metainfo is not valid"
 
 output=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$packaging/vantrel.1" 2>&1 >/dev/null) || fail "man cannot render the manual page"
 [ -z "$output" ] || fail "the manual page has faults: $output"

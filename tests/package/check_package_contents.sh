@@ -30,7 +30,7 @@ dpkg-deb -x "$package" "$contents"
 echo "== appstreamcli validate --no-net"
 for metainfo in "$contents"/usr/share/metainfo/*.metainfo.xml; do
     [ -f "$metainfo" ] || { fail "no AppStream metainfo in the package"; break; }
-    appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate: ${metainfo#"$contents"}"
+    "$(dirname "$0")/validate_metainfo.sh" "$metainfo" || fail "appstreamcli validate: ${metainfo#"$contents"}"
 done
 
 echo "== desktop-file-validate"
