@@ -4,6 +4,10 @@
 set -eu
 clang_format=$1
 source_dir=$2
+if ! command -v "$clang_format" >/dev/null; then
+    echo "SKIP: $clang_format is not installed, so the formatting is not checked (make deps-test installs it)"
+    exit 77
+fi
 cd "$source_dir"
 files=$(find core ui tests bench fuzz tools -name '*.cpp' -o -name '*.h' | sort)
 findings=$(mktemp)
