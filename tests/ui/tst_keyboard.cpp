@@ -66,8 +66,8 @@ Window* KeyboardTest::show(const QString& name)
 {
     m_fixture.windows().show(name.toStdString());
     Window* window = findWindow(name.toStdString());
-    if (window)
-        QApplication::setActiveWindow(window);
+    if (window && !activate(*window))
+        return nullptr;
     return window;
 }
 
@@ -268,7 +268,7 @@ void KeyboardTest::menuAccessKeys()
     QFETCH(QKeySequence, keys);
     QFETCH(QString, opens);
     QFETCH(QString, unloads);
-    QApplication::setActiveWindow(m_main);
+    QVERIFY(activate(*m_main));
     if (!choice.isEmpty())
         m_main->select(choice.toStdString()); // its window takes the keyboard
     pressKeys(keys);
@@ -285,7 +285,7 @@ void KeyboardTest::menuAccessKeys()
 
 void KeyboardTest::weighingRoadOnTheKeyboardAlone()
 {
-    QApplication::setActiveWindow(m_main);
+    QVERIFY(activate(*m_main));
     QCOMPARE(focused(), QString("Form1.Option1"));
     pressKeys(QKeySequence(Qt::Key_Tab));
     QCOMPARE(focused(), QString("Form1.Option2"));

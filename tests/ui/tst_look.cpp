@@ -534,7 +534,7 @@ void LookTest::focusRingsEveryFocusableControl()
     QFETCH(QString, window);
     Window* shown = open(window);
     QVERIFY(shown);
-    QApplication::setActiveWindow(shown);
+    QVERIFY(activate(*shown));
     // As after a Tab key: a style may mark only a focus that came by the keyboard.
     shown->setAttribute(Qt::WA_KeyboardFocusChange);
     const Picture unfocused = pictureOf(shown->inside());

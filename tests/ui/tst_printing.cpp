@@ -199,7 +199,7 @@ void PrintingTest::theFocusRingStaysOffThePaper()
 {
     Window* screen = open("Form2");
     QVERIFY(screen);
-    QApplication::setActiveWindow(screen);
+    QVERIFY(activate(*screen));
     screen->button("CmdECG")->setFocus();
     QVERIFY(screen->findChild<FocusRing*>()->isVisible());
     const QString pdf = printToPdf(screen);

@@ -220,7 +220,7 @@ void TricycleTest::rightKeyAtOpenReplacesCarriedEmptyWeight()
 {
     Window* loaded = loadedFromInitialTexts();
     QVERIFY(loaded);
-    QApplication::setActiveWindow(loaded);
+    QVERIFY(activate(*loaded));
     QCOMPARE(QApplication::focusWidget(), loaded->bar("Hsbeaw"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
     QCOMPARE(loaded->text("Lbleaw"), QString("201"));

@@ -110,7 +110,7 @@ constexpr NamedKey kBarKeys[] = {{Qt::Key_Left, "Left"}, {Qt::Key_Right, "Right"
 // Keys and typing go to the focused control of the active window, as a user's do.
 void focus(ui::Window& window, QWidget* control)
 {
-    QApplication::setActiveWindow(&window);
+    QVERIFY(activate(window));
     control->setFocus(Qt::OtherFocusReason);
 }
 

@@ -247,11 +247,19 @@ void trigger(ui::Window* window, std::string_view command)
         click(window->button(command));
 }
 
+bool activate(QWidget& window)
+{
+    if (window.isActiveWindow())
+        return true;
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window);
+}
+
 QStringList tabOrder(ui::Window* window)
 {
-    window->activateWindow();
-    QApplication::setActiveWindow(window);
     QStringList names;
+    if (!activate(*window))
+        return names;
     QWidget* first = QApplication::focusWidget();
     if (!first)
         return names;

@@ -156,6 +156,10 @@ void trigger(ui::Window* window, std::string_view command);
 enum class Arrow { Left, Right };
 enum class Track { LeftOfThumb, RightOfThumb };
 
+// Makes the window the active one, as the window manager does when the
+// user clicks it, and waits until it is; false if it never becomes active.
+[[nodiscard]] bool activate(QWidget& window);
+
 // The names of the controls the Tab key visits, starting from the one with the focus.
 QStringList tabOrder(ui::Window* window);
 
