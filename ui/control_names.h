@@ -49,7 +49,7 @@ constexpr bool has(std::span<const Control> controls, std::span<const MenuEntry>
            || std::ranges::find(menu, name, &MenuEntry::name) != menu.end();
 }
 
-template <const WindowDesign& Design, std::string_view Control::*Reference, std::size_t Row>
+template <const WindowDesign& Design, std::string_view Control::* Reference, std::size_t Row>
 consteval void checkReference()
 {
     constexpr std::string_view name = Design.controls[Row].*Reference;

@@ -151,90 +151,102 @@ public:
     constexpr operator Control() const { return m_control; }
 
     // Colours and fonts of the controls that show words.
-    constexpr ControlBuilder back(Colour c) const requires kIsOneOf<K, Kind::Label, Kind::Marker, Kind::TextBox>
+    constexpr ControlBuilder back(Colour c) const
+        requires kIsOneOf<K, Kind::Label, Kind::Marker, Kind::TextBox>
     {
         return with([&](Control& r) {
             r.hasBack = true;
             r.backColour = c;
         });
     }
-    constexpr ControlBuilder clear() const requires kIsOneOf<K, Kind::Label, Kind::Marker>
+    constexpr ControlBuilder clear() const
+        requires kIsOneOf<K, Kind::Label, Kind::Marker>
     {
         return with([](Control& r) { r.transparent = true; });
     }
-    constexpr ControlBuilder fore(Colour c) const requires kIsOneOf<K, Kind::Label, Kind::TextBox>
+    constexpr ControlBuilder fore(Colour c) const
+        requires kIsOneOf<K, Kind::Label, Kind::TextBox>
     {
         return with([&](Control& r) {
             r.hasFore = true;
             r.foreColour = c;
         });
     }
-    constexpr ControlBuilder
-    font(double points,
-         bool bold = false) const requires kIsOneOf<K, Kind::Label, Kind::Marker, Kind::Button, Kind::TextBox>
+    constexpr ControlBuilder font(double points, bool bold = false) const
+        requires kIsOneOf<K, Kind::Label, Kind::Marker, Kind::Button, Kind::TextBox>
     {
         return with([&](Control& r) { r.fontStyle = {points, bold}; });
     }
 
     // Labels.
-    constexpr ControlBuilder centred() const requires(K == Kind::Label)
+    constexpr ControlBuilder centred() const
+        requires(K == Kind::Label)
     {
         return with([](Control& r) { r.alignment = Align::Centre; });
     }
-    constexpr ControlBuilder right() const requires(K == Kind::Label)
+    constexpr ControlBuilder right() const
+        requires(K == Kind::Label)
     {
         return with([](Control& r) { r.alignment = Align::Right; });
     }
-    constexpr ControlBuilder border() const requires(K == Kind::Label)
+    constexpr ControlBuilder border() const
+        requires(K == Kind::Label)
     {
         return with([](Control& r) { r.hasBorder = true; });
     }
-    constexpr ControlBuilder followsText() const requires(K == Kind::Label)
+    constexpr ControlBuilder followsText() const
+        requires(K == Kind::Label)
     {
         return with([](Control& r) { r.sizeFollowsText = true; });
     }
 
     // Markers.
-    constexpr ControlBuilder selected() const requires(K == Kind::Marker)
+    constexpr ControlBuilder selected() const
+        requires(K == Kind::Marker)
     {
         return with([](Control& r) { r.isSelected = true; });
     }
 
     // Scroll bars.
-    constexpr ControlBuilder range(int min, int max) const requires(K == Kind::ScrollBar)
+    constexpr ControlBuilder range(int min, int max) const
+        requires(K == Kind::ScrollBar)
     {
         return with([&](Control& r) {
             r.minimum = min;
             r.maximum = max;
         });
     }
-    constexpr ControlBuilder largeStep(int step) const requires(K == Kind::ScrollBar)
+    constexpr ControlBuilder largeStep(int step) const
+        requires(K == Kind::ScrollBar)
     {
         return with([&](Control& r) { r.large = step; });
     }
-    constexpr ControlBuilder startsAt(int value) const requires(K == Kind::ScrollBar)
+    constexpr ControlBuilder startsAt(int value) const
+        requires(K == Kind::ScrollBar)
     {
         return with([&](Control& r) { r.start = value; });
     }
-    constexpr ControlBuilder echoesInto(std::string_view label) const requires(K == Kind::ScrollBar)
+    constexpr ControlBuilder echoesInto(std::string_view label) const
+        requires(K == Kind::ScrollBar)
     {
         return with([&](Control& r) { r.echoTarget = label; });
     }
 
     // Text boxes.
-    constexpr ControlBuilder withVerticalScrollBar() const requires(K == Kind::TextBox)
+    constexpr ControlBuilder withVerticalScrollBar() const
+        requires(K == Kind::TextBox)
     {
         return with([](Control& r) { r.verticalScrollBar = true; });
     }
 
     // What assistive technology says for the controls that take input or show results.
-    constexpr ControlBuilder namedBy(std::string_view label)
-        const requires kIsOneOf<K, Kind::Label, Kind::ScrollBar, Kind::Marker, Kind::Button, Kind::TextBox>
+    constexpr ControlBuilder namedBy(std::string_view label) const
+        requires kIsOneOf<K, Kind::Label, Kind::ScrollBar, Kind::Marker, Kind::Button, Kind::TextBox>
     {
         return with([&](Control& r) { r.namingLabel = label; });
     }
-    constexpr ControlBuilder describedBy(std::string_view control, std::string_view unit = {})
-        const requires kIsOneOf<K, Kind::Label, Kind::ScrollBar, Kind::Marker, Kind::Button, Kind::TextBox>
+    constexpr ControlBuilder describedBy(std::string_view control, std::string_view unit = {}) const
+        requires kIsOneOf<K, Kind::Label, Kind::ScrollBar, Kind::Marker, Kind::Button, Kind::TextBox>
     {
         return with([&](Control& r) {
             r.describingControl = control;
@@ -243,25 +255,29 @@ public:
     }
 
     // Lines and shapes.
-    constexpr ControlBuilder colour(Colour c) const requires kIsOneOf<K, Kind::Line, Kind::Shape>
+    constexpr ControlBuilder colour(Colour c) const
+        requires kIsOneOf<K, Kind::Line, Kind::Shape>
     {
         return with([&](Control& r) {
             r.hasFore = true;
             r.foreColour = c;
         });
     }
-    constexpr ControlBuilder penWidthPixels(int pixels) const requires kIsOneOf<K, Kind::Line, Kind::Shape>
+    constexpr ControlBuilder penWidthPixels(int pixels) const
+        requires kIsOneOf<K, Kind::Line, Kind::Shape>
     {
         return with([&](Control& r) { r.penWidth = pixels; });
     }
-    constexpr ControlBuilder head(int backTwips, int spreadTwips) const requires(K == Kind::Line)
+    constexpr ControlBuilder head(int backTwips, int spreadTwips) const
+        requires(K == Kind::Line)
     {
         return with([&](Control& r) {
             r.headBack = backTwips;
             r.headSpread = spreadTwips;
         });
     }
-    constexpr ControlBuilder filled(Fill style, Colour c) const requires(K == Kind::Shape)
+    constexpr ControlBuilder filled(Fill style, Colour c) const
+        requires(K == Kind::Shape)
     {
         return with([&](Control& r) {
             r.fillStyle = style;
@@ -270,11 +286,13 @@ public:
     }
 
     // Images.
-    constexpr ControlBuilder stretch() const requires(K == Kind::Image)
+    constexpr ControlBuilder stretch() const
+        requires(K == Kind::Image)
     {
         return with([](Control& r) { r.stretched = true; });
     }
-    constexpr ControlBuilder depicting(std::string_view words) const requires(K == Kind::Image)
+    constexpr ControlBuilder depicting(std::string_view words) const
+        requires(K == Kind::Image)
     {
         return with([&](Control& r) { r.depicts = words; });
     }
