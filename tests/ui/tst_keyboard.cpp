@@ -14,6 +14,7 @@
 #include "widget_fixture.h"
 
 using namespace vantrel::ui;
+using vantrel::test::activate;
 using vantrel::test::findWindow;
 using vantrel::test::pressKeys;
 

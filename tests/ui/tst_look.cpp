@@ -22,6 +22,7 @@
 #include "widget_fixture.h"
 
 using namespace vantrel::ui;
+using vantrel::test::activate;
 
 namespace {
 

@@ -21,6 +21,7 @@
 #include "widget_fixture.h"
 
 using namespace vantrel::ui;
+using vantrel::test::activate;
 using vantrel::test::click;
 
 namespace {

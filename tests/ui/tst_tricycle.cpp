@@ -11,6 +11,7 @@
 #include "widget_fixture.h"
 
 using namespace vantrel::ui;
+using vantrel::test::activate;
 using vantrel::test::Arrow;
 using vantrel::test::click;
 using vantrel::test::clickArrow;
