@@ -63,14 +63,24 @@ private:
         QWidget* box = QApplication::activeModalWidget();
         if (!box || !box->isVisible() || box == m_last)
             return;
+        // Taken once it has the keyboard: the activation, which may come
+        // after the box is shown, gives its text field the focus, and a caret
+        // that clearing the focus before then would not take away.
+        if (!box->isActiveWindow() && ++m_waited < kPatience) {
+            box->activateWindow();
+            return;
+        }
+        m_waited = 0;
         m_last = box;
         if (save(box, m_out, box->objectName()))
             ++m_taken;
         QMetaObject::invokeMethod(box, "reject", Qt::QueuedConnection);
     }
 
+    static constexpr int kPatience = 40; // polls: two seconds
     QDir m_out;
     QTimer m_poll;
+    int m_waited = 0;
     // Guarded: the next box may be built where the last one stood.
     QPointer<QWidget> m_last;
     int m_taken = 0;
