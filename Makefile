@@ -39,7 +39,8 @@ FUZZ_SECONDS ?= 60
 VANTREL_WALK_STEPS ?= 100000
 
 .PHONY: all deps deps-test deps-fuzz deps-format deps-bench deps-package build program run test test-default test-asan \
-        test-debian13 fuzz fuzz-short soak bench pictures screenshots format package package-check first-run-check
+        test-debian13 fuzz fuzz-short soak bench pictures screenshots format package package-check first-run-check \
+        first-run-check-debian13
 
 all: build
 
@@ -188,6 +189,9 @@ package-check: package
 # the main screen on a virtual display.
 first-run-check: deps-package
 	$(SUDO) tests/package/first_run_on_clean_machine.sh . build/package-check
+# The same on a clean Debian 13 (the root of test-debian13).
+first-run-check-debian13: deps-package
+	$(SUDO) tests/package/first_run_on_clean_machine.sh . build/debian13 trixie
 
 .PHONY: FORCE
 FORCE:
