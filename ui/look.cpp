@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -120,8 +121,8 @@ private:
 };
 
 // Fusion, with what it would otherwise take from the desktop fixed: the
-// order of OK and Cancel, plain words on them, and Qt's own information
-// icon rather than an icon theme's. And a text box's frame lies on whole
+// order of OK and Cancel, plain words on them, and Qt's own message box
+// icons rather than an icon theme's. And a text box's frame lies on whole
 // device pixels, where Fusion's own loses its top and bottom lines at 150 %.
 class ProgramStyle : public QProxyStyle {
 public:
@@ -141,8 +142,16 @@ public:
 
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override
     {
-        if (icon == SP_MessageBoxInformation)
-            return QIcon(baseStyle()->standardPixmap(icon, option, widget));
+        if (isBoxIcon(icon)) {
+            // Made once for each scale: Qt 6.8 reads the picture from its
+            // resources afresh on each call, and every new icon leaves its
+            // pixmap in the pixmap cache, a few kilobytes for each box shown.
+            const qreal scale = widget ? widget->devicePixelRatioF() : qApp->devicePixelRatio();
+            QIcon& made = m_boxIcons[{icon, scale}];
+            if (made.isNull())
+                made = QIcon(baseStyle()->standardPixmap(icon, option, widget));
+            return made;
+        }
         if (icon == SP_ToolBarHorizontalExtensionButton || icon == SP_ToolBarVerticalExtensionButton) {
             // Made when first shown; the option and widget may be gone by then.
             const bool rightToLeft =
@@ -193,6 +202,12 @@ public:
     }
 
 private:
+    static bool isBoxIcon(StandardPixmap icon)
+    {
+        return icon == SP_MessageBoxInformation || icon == SP_MessageBoxWarning || icon == SP_MessageBoxCritical
+               || icon == SP_MessageBoxQuestion;
+    }
+
     static bool isArrow(PrimitiveElement element)
     {
         return element == PE_IndicatorArrowUp || element == PE_IndicatorArrowDown || element == PE_IndicatorArrowLeft
@@ -200,6 +215,7 @@ private:
     }
 
     mutable SharedPalettes m_palettes;
+    mutable std::map<std::pair<StandardPixmap, qreal>, QIcon> m_boxIcons;
 };
 
 struct RoleColours {
@@ -244,6 +260,14 @@ constexpr const char* kHeld = "vantrelLookHeld";
 bool isProgramStyle(const QStyle* style)
 {
     return dynamic_cast<const ProgramStyle*>(style) != nullptr;
+}
+
+// A window that carries the look, or a popup of one (a menu), to which Qt
+// passes no font or palette of its window.
+bool carriesLook(const QWidget* window)
+{
+    const QWidget* owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+    return window->property(kHeld).toBool() || (owner && owner->property(kHeld).toBool());
 }
 
 // Watches the application for anything that moves it off the program's look
@@ -295,7 +319,7 @@ public:
         const QPalette other(Qt::red);
         const QFont otherFont(QStringLiteral("Liberation Serif"), 20);
         for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (!window->property(kHeld).toBool())
+            if (!carriesLook(window))
                 continue;
             window->setPalette(other);
             window->setFont(otherFont);
