@@ -87,4 +87,26 @@ echo "  $(grep -m 1 -E '[0-9]+ newly installed' "$log" | cut -d ' ' -f 2-)"
 echo "  $(grep -m 1 -E 'Need to get' "$log" | cut -d ' ' -f 2-)"
 echo "  compile steps: $(grep -c -E '^[0-9]+ \[[0-9]+/[0-9]+\]' "$log")"
 echo "make's output: $log; screenshot: $work/first-run.png"
+
+# Where there is no display, make run says how to start the program on a
+# virtual one; that line must work on this machine as it now stands.
+kill "$session" 2>/dev/null || true
+for process in /proc/[0-9]*; do
+    [ "$(readlink "$process/root" 2>/dev/null)" = "$root" ] && kill "${process#/proc/}" 2>/dev/null
+done
+advice=$(in_root sh -c "cd $clone && make run" 2>&1 | sed -n 's/^  \(.*xvfb-run.*\)$/\1/p') || true
+[ -n "$advice" ] || { echo "FAIL: without a display, make run gives no line to start the program"; exit 1; }
+echo "without a display, make run says: $advice"
+in_root sh -c "cd $clone && timeout 60 sh -c \"$advice\"" >"$work/advice.log" 2>&1 &
+started_program=
+for _ in $(seq 600); do
+    for process in /proc/[0-9]*; do
+        [ "$(readlink "$process/root" 2>/dev/null)" = "$root" ] && [ "$(cat "$process/comm" 2>/dev/null)" = vantrel ] &&
+            started_program=yes
+    done
+    [ -n "$started_program" ] && break
+    sleep 0.1
+done
+[ -n "$started_program" ] || { cat "$work/advice.log"; echo "FAIL: that line does not start the program"; exit 1; }
+echo "  and it starts the program"
 echo "PASS: a fresh clone's make run shows the main screen on a clean $release_name"
