@@ -7,6 +7,16 @@
 set(VANTREL_APPSTREAM_ID example.vantrel.vantrel)
 set(VANTREL_PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging)
 
+# The Debian release this is built on (12, 13; empty elsewhere): the package
+# is for that release alone.
+cmake_host_system_information(RESULT vantrel_distribution QUERY DISTRIB_ID DISTRIB_VERSION_ID)
+list(GET vantrel_distribution 0 vantrel_distribution_id)
+list(GET vantrel_distribution 1 vantrel_distribution_version)
+set(vantrel_debian_release "")
+if(vantrel_distribution_id STREQUAL "debian" AND vantrel_distribution_version MATCHES "^[0-9]+")
+  set(vantrel_debian_release ${CMAKE_MATCH_0})
+endif()
+
 # The program links only the system's libraries: the run path that Qt's
 # project setup adds for libraries shipped beside a program would only make
 # the loader search the program's own folder first.
@@ -62,6 +72,13 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/packaging/vantrel.1.gz
 install(FILES ${VANTREL_PACKAGING_DIR}/copyright ${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog.gz
   DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
+# Debian 13's lintian validates the metainfo with appstreamcli and takes its
+# warning of a missing home page for a failure; the project has none.
+if(vantrel_debian_release GREATER_EQUAL 13)
+  install(FILES ${VANTREL_PACKAGING_DIR}/lintian-overrides
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME vantrel)
+endif()
+
 # A parent project that asked for these install rules packages them its own way.
 if(NOT PROJECT_IS_TOP_LEVEL)
   return()
@@ -74,11 +91,8 @@ set(CPACK_PACKAGE_NAME vantrel)
 # the packages of two releases cannot stand for each other. The version says
 # which release it is for, and the newer release's sorts higher:
 # 1.2+deb12 < 1.2+deb13.
-cmake_host_system_information(RESULT vantrel_distribution QUERY DISTRIB_ID DISTRIB_VERSION_ID)
-list(GET vantrel_distribution 0 vantrel_distribution_id)
-list(GET vantrel_distribution 1 vantrel_distribution_version)
-if(vantrel_distribution_id STREQUAL "debian" AND vantrel_distribution_version MATCHES "^[0-9]+")
-  set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION}+deb${CMAKE_MATCH_0})
+if(vantrel_debian_release)
+  set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION}+deb${vantrel_debian_release})
 else()
   set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 endif()
