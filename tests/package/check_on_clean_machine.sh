@@ -85,9 +85,12 @@ check_desktop_integration() {
     in_root desktop-file-validate /usr/share/applications/vantrel.desktop
     echo "desktop entry: valid"
     in_root appstreamcli refresh-cache --force >/dev/null
-    in_root appstreamcli get example.vantrel.vantrel | sed 's/^/  /'
-    in_root appstreamcli get example.vantrel.vantrel | grep -q '^Summary: Weight and balance' ||
-        { echo "FAIL: AppStream does not find the program"; exit 1; }
+    # Read whole first: grep -q stops reading at its match, and under
+    # pipefail the writer's broken pipe would count as a failure.
+    local found
+    found=$(in_root appstreamcli get example.vantrel.vantrel)
+    echo "$found" | sed 's/^/  /'
+    grep -q '^Summary: Weight and balance' <<<"$found" || { echo "FAIL: AppStream does not find the program"; exit 1; }
     echo "manual page, as \`man vantrel\` shows it:"
     in_root env MANWIDTH=80 man vantrel 2>"$work/man.log" | sed 's/.\x08//g' >"$work/man.txt" || true
     sed -n '1,12p' "$work/man.txt" | sed 's/^/  /'
