@@ -154,7 +154,8 @@ def result(pid, window_name, description, text):
 
 def check_window(pid, name, print_trees):
     """The window comes up as a frame, read by its title without the blanks
-    that centre it, and holds nothing unnamed that is only drawing."""
+    that centre it (and what it is for, where the title does not say it),
+    and holds nothing unnamed that is only drawing."""
     window = patiently(lambda: frame(pid, name), f"a frame {name!r}")
     if window.getRole() != FRAME:
         raise Fault(f"{name!r} is read as a {window.getRoleName()}, not a frame")
@@ -201,7 +202,8 @@ def check_main_screen(pid, print_trees):
 
 
 def check_taildragger(pid, print_trees):
-    name = "Weight and Balance V 1.2"
+    # The title does not say what the window is for: its heading does.
+    name = "Weight and Balance V 1.2, Calculate Empty C.G. for Taildragger"
     window = check_window(pid, name, print_trees)
     order = order_of(window)
     if order[0] != (LABEL, "Calculate Empty C.G. for Taildragger"):
@@ -216,9 +218,12 @@ def check_taildragger(pid, print_trees):
     result(pid, name, "Calculate Empty C.G., in. aft of datum", "7.11")
     print("Form2: 'Calculate Empty C.G.' pressed: 7.11 (Calculate Empty C.G., in. aft of datum)")
 
-    # A bar set through the Value interface echoes into its label, and the
-    # next calculation reads the label.
+    # A bar's value is the one its label shows, which the calculations read
+    # (the bar itself stands at 250); set through the Value interface, the
+    # bar echoes into its label, and the next calculation reads the label.
     bar = patiently(lambda: find(frame(pid, name), BAR, "RW"), "Form2: the RW bar")
+    if bar.queryValue().currentValue != 235:
+        raise Fault(f"Form2: the RW bar's value is {bar.queryValue().currentValue}, not its label's 235")
     bar.queryValue().currentValue = 300
     result(pid, name, "RW", "300")
     press(window, BUTTON, "Calculate Empty Wt.")
