@@ -12,6 +12,10 @@ PACKAGES_TEST    := xvfb xauth xdotool imagemagick cups printer-driver-cups-pdf 
                     openbox wmctrl x11-utils weston qt6-wayland qt6ct \
                     dbus at-spi2-core python3-pyatspi \
                     appstream desktop-file-utils man-db clang-format-14
+# The screen reader the program is heard with, and its speech: espeak-ng
+# through speech-dispatcher (whose espeak-ng module comes in a package of
+# its own):
+PACKAGES_TEST    += orca speech-dispatcher speech-dispatcher-espeak-ng
 PACKAGES_FUZZ    := clang-16 libclang-rt-16-dev
 # Benchmarks: start-up under a virtual display, instructions counted by
 # callgrind, printing to a PDF printer:
