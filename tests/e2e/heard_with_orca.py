@@ -10,9 +10,9 @@ seconds, 20 by default) and until Orca has gone quiet, then checks that the
 numbers said are exactly the ones expected: a bar says the value its label
 shows and no other, a result is said with its unit. Percentages that Orca
 adds of its own are not counted. Prints what Orca said at each key; exits 1
-at the first step that does not hold. The road ends on the main screen with
-File, Exit, which ends the program. With --listen it presses the same keys
-and prints what Orca says, checking nothing."""
+at the first step that does not hold. The road ends back on the main screen,
+by File, Exit. With --listen it presses the same keys and prints what Orca
+says, checking nothing."""
 
 import os
 import re
@@ -56,7 +56,10 @@ def opens(what, keys, window, focused):
 
 
 def title(window):
-    """Orca's where-am-I for the window: its title, Orca key and keypad Enter."""
+    """Orca's where-am-I for the window: its title, Orca key and keypad Enter.
+    Asked on a bar, where Enter does nothing: when Orca answers Qt 6.4 late
+    (after 100 ms, on a busy machine), Qt hands the keys of Orca's own
+    commands on to the program as well, and Enter would press a button."""
     return Step("where am I: the title", ["Insert+KP_Enter"], [window])
 
 
@@ -102,8 +105,8 @@ TAILDRAGGER = [
     Step("the program starts", [], [MAIN, "Information on this program"]),
     Step("to the tail-dragger marker", ["Tab"], ["3 point Tail-Dragger"]),
     opens("the marker chosen: Form2", ["space"], FORM2, "Exit"),
-    title(FORM2),
     bar(["Tab"], "RW", "235"),
+    title(FORM2),
     bar(["Tab"], "LW", "234"),
     bar(["Tab"], "TW", "23"),
     button(["Tab"], "Calculate Empty C.G."),
@@ -126,7 +129,6 @@ TAILDRAGGER = [
     Step("to the range marker", ["shift+Tab"], ["Enter aircraft C.G. range"], []),
     Step("to Next Step", ["shift+Tab"], ["Next Step"], []),
     opens("Next Step: Form4", ["space"], FORM4, "Calculate C.G."),
-    title(FORM4),
     calculate("5.36 ins aft of Datum"),
     button(["Tab"], "Calculate Total Weight"),
     calculate("642 Lbs"),
@@ -135,6 +137,7 @@ TAILDRAGGER = [
     # whichever bar: the steps (Right, Left, and Page Down for a large step)
     # are chosen so that no two values in a row are the same.
     bar(["Tab"], "Empty Weight", "492"),
+    title(FORM4),
     step("Right", "401"),
     bar(["Tab"], "d1", "7.11"),
     step("Right", "1"),
@@ -167,7 +170,6 @@ TAILDRAGGER = [
     button(["Tab"], "Calculate Total Weight", "642 Lbs"),
     calculate("522 Lbs"),
     file_exit(MAIN),
-    Step("File, Exit on the main screen", ["alt+f", "x"], []),
 ]
 
 # The tricycle road, after a look at the information and help texts: Next
@@ -272,7 +274,6 @@ TRICYCLE = [
     button(["Tab"], "Calculate Total Weight", "750. Lbs"),
     calculate("249. Lbs"),
     file_exit(MAIN),
-    Step("File, Exit on the main screen", ["alt+f", "x"], []),
 ]
 
 ROADS = {"taildragger": TAILDRAGGER, "tricycle": TRICYCLE}

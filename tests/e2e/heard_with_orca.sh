@@ -5,8 +5,11 @@
 # accessibility bus, a virtual display and openbox. Keys are pressed through
 # the X server, as a user presses them, and what Orca says is read from its
 # debug log. heard_with_orca.py walks one road by keyboard alone and checks
-# each key's speech; the road ends with File, Exit on the main screen, which
-# must end the program with status 0.
+# each key's speech; the road ends back on the main screen, whose Quit
+# Program, pressed through the accessibility bus, must end the program with
+# status 0. (A key that ends the program would still be waiting in Qt for
+# Orca's answer, and Qt 6.4 never frees it: the sanitizer build would
+# report a leak that is not the program's.)
 #   heard_with_orca.sh PROGRAM taildragger|tricycle [--listen]
 # With --listen it only prints what Orca says at each key.
 set -eu
@@ -100,7 +103,8 @@ grep -q "SPEECH OUTPUT" "$orca_log" || fail "Orca said nothing within 30 s"
 start_program "$program"
 activate "$E2E_MAIN_WINDOW"
 /usr/bin/python3 "$here/heard_with_orca.py" "$orca_log" "$road" $listen || fail "heard with Orca: the $road road"
-expect_program_end "File, Exit on the main screen"
+/usr/bin/python3 "$here/accessible.py" "$E2E_PROGRAM_PID" press "Quit Program" || fail "no Quit Program to press"
+expect_program_end "Quit Program pressed through the accessibility bus"
 # Everything Orca said went on to speech, not only into its log.
 kill -0 "$E2E_SPEECH_PID" 2>/dev/null || { tail -n 20 "$E2E_TMP/speechd-log/speech-dispatcher.log"; fail "speech-dispatcher stopped"; }
 echo "PASS"
