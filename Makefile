@@ -24,6 +24,10 @@ PACKAGES_TEST    := xvfb xauth xdotool imagemagick cups printer-driver-cups-pdf 
                     appstream desktop-file-utils man-db
 PACKAGES_FORMAT  := clang-format-$(LLVM_VERSION)
 PACKAGES_FUZZ    := clang-$(LLVM_VERSION) libclang-rt-$(LLVM_VERSION)-dev
+# The screen reader the program is heard with, and its speech: espeak-ng
+# through speech-dispatcher (whose espeak-ng module comes in a package of
+# its own):
+PACKAGES_TEST    += orca speech-dispatcher speech-dispatcher-espeak-ng
 # Benchmarks: start-up under a virtual display, instructions counted by
 # callgrind, printing to a PDF printer:
 PACKAGES_BENCH   := libbenchmark-dev xvfb xauth cups printer-driver-cups-pdf valgrind

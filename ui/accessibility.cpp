@@ -4,9 +4,12 @@
 #include <QAccessibleWidget>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 
 #include <algorithm>
 
+#include "ui/accessible_bar.h"
+#include "ui/accessible_text_box.h"
 #include "ui/controls.h"
 #include "ui/window.h"
 
@@ -57,25 +60,32 @@ QAccessibleInterface* interfaceAt(const std::vector<QWidget*>& widgets, int inde
 }
 
 // A window of the program: a frame, named by its title as it reads, with
-// its menu bar and then its inside area.
+// its menu bar and then its inside area. Where the title does not say what
+// the window is for, the name goes on with the words that do: a screen
+// reader says the name when the window opens and when asked for the title.
+// (Orca reads a frame's description only as it opens, and says nothing at
+// all for a title when the frame is also labelled by a heading.)
 class WindowInterface : public QAccessibleWidget {
 public:
     explicit WindowInterface(Window* window) : QAccessibleWidget(window, QAccessible::Window) {}
 
     QString text(QAccessible::Text which) const override
     {
-        if (which == QAccessible::Name)
-            return widget()->windowTitle().trimmed();
-        return QAccessibleWidget::text(which);
+        if (which != QAccessible::Name)
+            return QAccessibleWidget::text(which);
+        const QString title = widget()->windowTitle().trimmed();
+        const QString purpose = programWindow()->purpose();
+        return purpose.isEmpty() ? title : title + QStringLiteral(", ") + purpose;
     }
     int childCount() const override { return int(parts().size()); }
     QAccessibleInterface* child(int index) const override { return interfaceAt(parts(), index); }
     int indexOfChild(const QAccessibleInterface* child) const override { return indexIn(parts(), child); }
 
 private:
+    const Window* programWindow() const { return static_cast<const Window*>(widget()); }
     std::vector<QWidget*> parts() const
     {
-        const auto* window = static_cast<const Window*>(widget());
+        const Window* window = programWindow();
         std::vector<QWidget*> parts;
         if (auto* menu = window->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly))
             parts.push_back(menu);
@@ -132,6 +142,10 @@ QAccessibleInterface* programInterface(const QString& className, QObject* object
         return new LabelInterface(static_cast<Label*>(object));
     if (className == QLatin1String(ImageBox::staticMetaObject.className()))
         return new PictureInterface(static_cast<ImageBox*>(object));
+    if (className == QLatin1String(ScrollBar::staticMetaObject.className()))
+        return barInterface(static_cast<ScrollBar*>(object));
+    if (className == QLatin1String(QPlainTextEdit::staticMetaObject.className()))
+        return textBoxInterface(static_cast<QPlainTextEdit*>(object));
     return nullptr;
 }
 

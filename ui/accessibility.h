@@ -2,11 +2,14 @@
 
 // What assistive technology (a screen reader, through AT-SPI on Linux) is
 // given of the windows: each window a frame named by its title without the
-// blanks that push it towards the middle of the title bar; its controls in
-// reading order, top to bottom and left to right, whatever order the tables
-// stack them in; labels by their words; the photograph by what it shows;
-// and nothing of the drawings' lines and shapes, nor the words that already
-// name a bar or a marker.
+// blanks that push it towards the middle of the title bar, followed by what
+// it is for where the title does not say it; its controls in reading order,
+// top to bottom and left to right, whatever order the tables stack them in;
+// labels by their words; each bar's value as its value label shows it
+// (accessible_bar.h); text boxes without the blanks and tabs that lay them
+// out (accessible_text_box.h); the photograph by what it shows; and nothing
+// of the drawings' lines and shapes, nor the words that already name a bar
+// or a marker. Results are told as they come (told_results.h).
 
 #include <vector>
 

@@ -76,9 +76,19 @@ consteval void checkMenuParent()
                                               FixedName<name.size()>(name)>();
 }
 
+template <const WindowDesign& Design>
+consteval void checkHeading()
+{
+    constexpr std::string_view name = Design.heading;
+    if constexpr (!name.empty() && !has(Design.controls, {}, name))
+        no_control_of_this_name_in_the_window<FixedName<Design.name.size()>(Design.name),
+                                              FixedName<name.size()>(name)>();
+}
+
 template <const WindowDesign& Design, std::size_t... Rows, std::size_t... Stops, std::size_t... Entries>
 consteval void checkTables(std::index_sequence<Rows...>, std::index_sequence<Stops...>, std::index_sequence<Entries...>)
 {
+    checkHeading<Design>();
     (checkReference<Design, &Control::echoTarget, Rows>(), ...);
     (checkReference<Design, &Control::namingLabel, Rows>(), ...);
     (checkReference<Design, &Control::describingControl, Rows>(), ...);
@@ -90,8 +100,8 @@ consteval void checkTables(std::index_sequence<Rows...>, std::index_sequence<Sto
 } // namespace name_check
 
 // Checks every name a window's tables refer to (echo targets, naming and
-// describing controls, the tab order, menu parents) against the window's
-// own controls and menu.
+// describing controls, the tab order, menu parents, the heading) against
+// the window's own controls and menu.
 template <const WindowDesign& Design>
 consteval void checkTableNames()
 {

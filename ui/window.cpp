@@ -18,6 +18,7 @@
 #include "ui/controls.h"
 #include "ui/look.h"
 #include "ui/picture_file.h"
+#include "ui/told_results.h"
 
 namespace vantrel::ui {
 
@@ -311,6 +312,8 @@ void Window::nameControls()
             continue;
         if (!c.namingLabel.empty())
             widget->setAccessibleName(wordsOf(c.namingLabel));
+        else if (c.kind == Kind::TextBox) // a text box fills its window, or speaks of what the window is for
+            widget->setAccessibleName(purpose().isEmpty() ? spoken(windowTitle()) : purpose());
         else if (c.kind == Kind::Button)
             widget->setAccessibleName(spoken(withoutAccessMarks(fromView(c.text))));
         else if (c.kind == Kind::Image && !c.depicts.empty())
@@ -411,6 +414,14 @@ QAction* Window::menuEntry(std::string_view name) const
     return found == m_menuEntries.end() ? nullptr : found->second;
 }
 
+QLabel* Window::echoLabel(const QWidget* bar) const
+{
+    const auto row = std::ranges::find_if(m_design.controls, [this, bar](const Control& c) {
+        return c.kind == Kind::ScrollBar && control(c.name) == bar;
+    });
+    return row == m_design.controls.end() ? nullptr : label(row->echoTarget);
+}
+
 void Window::missing(std::string_view name, const char* kind) const
 {
     qFatal("%s has no %s \"%s\"", objectName().toUtf8().constData(), kind,
@@ -425,6 +436,15 @@ QString Window::text(std::string_view labelName) const
     return found->text();
 }
 
+QString Window::purpose() const
+{
+    // The heading's words as the table gives them: a heading never changes,
+    // and the frame is asked for its name before the controls are built.
+    if (!m_design.heading.empty())
+        return spoken(initialText(m_design.heading));
+    return fromView(m_design.purpose);
+}
+
 QString Window::initialText(std::string_view labelName) const
 {
     const auto found = std::ranges::find(m_design.controls, labelName, &Control::name);
@@ -437,6 +457,7 @@ void Window::setText(std::string_view labelName, const QString& text)
     if (!found)
         missing(labelName, "label");
     found->setText(text);
+    accessibility::tellResult(*this, labelName);
 }
 
 void Window::select(std::string_view markerName)

@@ -56,10 +56,15 @@ public:
     QAbstractButton* button(std::string_view name) const;
     QPlainTextEdit* textBox(std::string_view name) const;
     QAction* menuEntry(std::string_view name) const;
+    // The value label the bar echoes into; nullptr for a bar without one.
+    QLabel* echoLabel(const QWidget* bar) const;
 
     // These stop the program, naming the window and the name, if the window
     // has no control of the name and kind; the lookups above give nullptr.
     QString text(std::string_view labelName) const;
+    // What the window is for, in words, where its title does not say it
+    // (its heading's words, or the words given for it); empty elsewhere.
+    QString purpose() const;
     // The text a label starts with when the window is loaded.
     QString initialText(std::string_view labelName) const;
     void setText(std::string_view labelName, const QString& text);

@@ -414,6 +414,11 @@ struct WindowDesign {
     std::span<const std::string_view> tabOrder; // the first one has the focus when the window opens
     // Twips per vertical unit of the layout, for a window drawn on a scaled grid.
     double verticalUnit = 1.0;
+    // What the window is for, told to those who cannot see it where the
+    // title does not say it: the label that heads the window, or, for a
+    // window without one, the words of the choice that opens it.
+    std::string_view heading = {};
+    std::string_view purpose = {};
 };
 
 } // namespace vantrel::ui

@@ -9,6 +9,10 @@ launcher running, and the program started with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=
                                                waits until it is (or is not) checked
   accessible.py PID press NAME                 presses the push button so named
 
+A ROLE is named as AT-SPI names it on Debian 12 ("frame", "radio button",
+"push button") and compared by its AT-SPI constant, which does not change
+between releases as the names do ("push button" is "button" on Debian 13).
+
 Every command waits up to VANTREL_E2E_PATIENCE seconds (20) and exits 1 when
 what it waits for does not come."""
 
@@ -43,12 +47,18 @@ def program(pid):
     return None
 
 
+def role_constant(role):
+    """ "push button" gives pyatspi.ROLE_PUSH_BUTTON."""
+    return getattr(pyatspi, "ROLE_" + role.upper().replace(" ", "_"))
+
+
 def find(pid, name, role=None):
     application = program(pid)
     if application is None:
         return None
+    wanted = None if role is None else role_constant(role)
     for node in objects(application):
-        if node.name == name and (role is None or node.getRoleName() == role):
+        if node.name == name and (wanted is None or node.getRole() == wanted):
             return node
     return None
 

@@ -5,6 +5,7 @@
 E2E_DISPLAY_PID=
 E2E_PROGRAM_PID=
 E2E_WM_PID=
+E2E_ATSPI_PID=
 E2E_TMP=$(mktemp -d)
 
 # Kills what it is given, if anything, and never fails: under `set -e` a
@@ -15,9 +16,11 @@ stop_process() {
 
 stop_desktop() {
     stop_process "$E2E_PROGRAM_PID"
+    stop_process "$E2E_ATSPI_PID"
     stop_process "$E2E_WM_PID"
     stop_process "$E2E_DISPLAY_PID"
     E2E_PROGRAM_PID=
+    E2E_ATSPI_PID=
     E2E_WM_PID=
     E2E_DISPLAY_PID=
     rm -rf "$E2E_TMP"
@@ -68,6 +71,16 @@ start_window_manager() {
     cat "$E2E_TMP/openbox.log"
     echo "FAIL: the window manager did not start"
     exit 1
+}
+
+# The accessibility bus, as a desktop session starts it, for the program
+# started next: what a screen reader and the tests' AT-SPI client reach the
+# program through. Needs the session bus of dbus-run-session.
+start_accessibility_bus() {
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+    E2E_ATSPI_PID=$!
+    E2E_BUS=$DBUS_SESSION_BUS_ADDRESS
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 }
 
 # The opening most tests share: a display of our own, the window manager on

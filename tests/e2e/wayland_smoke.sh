@@ -73,7 +73,7 @@ quit_program() {
 start_on_wayland QT_QPA_PLATFORM=wayland
 expect_not_on_x "asked for Wayland"
 keys Tab space # the tail-dragger marker
-accessible shows "Weight and Balance V 1.2" frame
+accessible shows "Weight and Balance V 1.2, Calculate Empty C.G. for Taildragger" frame
 accessible state "3 point Tail-Dragger" "radio button" checked
 keys Tab Tab Tab Tab space # from Exit to "Calculate Empty C.G."
 accessible shows "7.11" label

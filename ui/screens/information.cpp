@@ -69,6 +69,8 @@ constexpr WindowDesign kDesign{
     .menu = kMenu,
     .controls = kControls,
     .tabOrder = kTabOrder,
+    // The title gives only the version; the main screen's choice says what it is.
+    .purpose = "Information on this program",
 };
 
 // Both exits and File, Print are bound by the window model.

@@ -81,6 +81,7 @@ constexpr WindowDesign kDesign{
     .menu = kMenu,
     .controls = kControls,
     .tabOrder = kTabOrder,
+    .heading = "Label1",
 };
 
 // Both exits re-arm the main screen; "Exit" also unloads the disclaimer.

@@ -125,6 +125,7 @@ constexpr WindowDesign kDesign{
     .menu = kMenu,
     .controls = kControls,
     .tabOrder = kTabOrder,
+    .heading = "Label1",
 };
 
 // The names the bindings below use, checked against the tables above.
