@@ -358,6 +358,33 @@ QFont interfaceFont()
     return font;
 }
 
+void keepTextsAtLayoutSize()
+{
+    // Qt draws texts at the font DPI of the screen. With Qt's scaling on, as
+    // it is by default, a DPI above 96 (Xft.dpi, QT_FONT_DPI) scales the
+    // windows and their texts alike. A desktop that turns the scaling off
+    // keeps the windows at their size but not the texts, which grow out of
+    // their boxes; and QT_SCREEN_SCALE_FACTORS then shrinks them. So the
+    // scaling stays on, told that the font DPI is 96: nothing scales from
+    // the DPI, as the desktop asked, the scale factors given still scale
+    // whole windows, and the texts keep their size in them.
+    bool isNumber = false;
+    const int scaling = qEnvironmentVariableIntValue("QT_ENABLE_HIGHDPI_SCALING", &isNumber);
+    if (isNumber && scaling <= 0) {
+        qunsetenv("QT_ENABLE_HIGHDPI_SCALING");
+        qputenv("QT_FONT_DPI", "96");
+    }
+    // A rounding policy for the scale factor (QT_SCALE_FACTOR_ROUNDING_POLICY)
+    // scales the windows by a factor other than the DPI's, and Qt makes the
+    // font DPI up the difference (or, where the factor rounds to 1, keeps
+    // the desktop's): texts larger or smaller than the windows around them.
+    // The windows are drawn whole at any fractional scale, so the factor is
+    // taken as it is; a factor below 1, which Qt does not scale down to, is
+    // not made up in the font DPI either.
+    qputenv("QT_SCALE_FACTOR_ROUNDING_POLICY", "PassThrough");
+    qputenv("QT_DPI_ADJUSTMENT_POLICY", "DontAdjustDpi");
+}
+
 QStyle* newStyle()
 {
     return new ProgramStyle;

@@ -30,6 +30,11 @@ QPalette palette();
 // the windows were drawn with; every property set.
 QFont interfaceFont();
 
+// Call before the QApplication exists. The windows and their texts are laid
+// out for a font DPI of 96 at every scale; a desktop's font DPI may scale
+// the windows, as Qt does by default, but never the texts alone.
+void keepTextsAtLayoutSize();
+
 // A new instance of the program's widget style (Fusion).
 QStyle* newStyle();
 

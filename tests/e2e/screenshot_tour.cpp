@@ -14,6 +14,7 @@
 
 #include <cstdio>
 
+#include "ui/look.h"
 #include "ui/program.h"
 #include "ui/screens/screens.h"
 #include "ui/windows.h"
@@ -80,6 +81,7 @@ private:
 
 int main(int argc, char* argv[])
 {
+    look::keepTextsAtLayoutSize(); // as the program starts
     QApplication application(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s OUTPUT-FOLDER\n", argv[0]);

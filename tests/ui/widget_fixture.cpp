@@ -11,6 +11,7 @@
 #include <QStyleOptionSlider>
 #include <QWindow>
 
+#include "ui/look.h"
 #include "ui/program.h"
 #include "ui/window.h"
 #include "ui/windows.h"
@@ -53,6 +54,8 @@ QString transientParentName(const QWidget* box)
 void prepareHeadlessEnvironment()
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // As the program starts: the tests run under the desktop settings of scale and font DPI.
+    ui::look::keepTextsAtLayoutSize();
     // Widget tests never reach a real print server.
     qputenv("CUPS_SERVER", "/nonexistent/vantrel-test-cups.sock");
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
