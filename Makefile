@@ -14,6 +14,8 @@ PACKAGES_TEST    := xvfb xauth xdotool imagemagick cups printer-driver-cups-pdf 
                     appstream desktop-file-utils man-db clang-format-14
 # xrdb, to set the desktop's font DPI (Xft.dpi) in the tests:
 PACKAGES_TEST    += x11-xserver-utils
+# xclip, to own and read the clipboard in the paste test:
+PACKAGES_TEST    += xclip
 PACKAGES_FUZZ    := clang-16 libclang-rt-16-dev
 # Benchmarks: start-up under a virtual display, instructions counted by
 # callgrind, printing to a PDF printer:
