@@ -5,6 +5,9 @@
 # installs only the lists it uses: `make run` needs just the first.
 # Building and running the program:
 PACKAGES_RUN     := cmake ninja-build g++ make qt6-base-dev libxcb1-dev fonts-liberation
+# The CUPS headers, to ask the print server what Qt's print support does not
+# pass on (the library itself comes with Qt's print support):
+PACKAGES_RUN     += libcups2-dev
 # `make test`, which also runs the fuzzer briefly: virtual display and desktop,
 # print server with a PDF printer, accessibility bus, the checkers of the
 # menu entry, metainfo and manual page, and the formatter of the house style:

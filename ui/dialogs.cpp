@@ -1,8 +1,13 @@
 #include "ui/dialogs.h"
 
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
 #include <QShowEvent>
+#include <QSplitter>
 
 #include <chrono>
 
@@ -50,16 +55,66 @@ protected:
 
 } // namespace
 
-void showMessage(const QWidget& owner, const QString& prompt, const QString& title)
+namespace {
+
+void setUpMessage(QMessageBox& box, const QString& prompt, const QString& title, MessageIcon icon)
 {
-    OwnedBox<QMessageBox> box(owner);
     box.setObjectName(QStringLiteral("MessageBox"));
-    box.setIcon(QMessageBox::Information);
+    box.setIcon(icon == MessageIcon::Warning ? QMessageBox::Warning : QMessageBox::Information);
     box.setWindowTitle(title);
     box.setTextFormat(Qt::PlainText);
     box.setText(prompt);
+}
+
+} // namespace
+
+void showMessage(const QWidget& owner, const QString& prompt, const QString& title, MessageIcon icon)
+{
+    OwnedBox<QMessageBox> box(owner);
+    setUpMessage(box, prompt, title, icon);
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
+}
+
+bool offerChoice(const QWidget& owner, const QString& prompt, const QString& title, const QString& choice)
+{
+    OwnedBox<QMessageBox> box(owner);
+    setUpMessage(box, prompt, title, MessageIcon::Warning);
+    QPushButton* takeIt = box.addButton(choice, QMessageBox::AcceptRole);
+    box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(takeIt);
+    box.exec();
+    return box.clickedButton() == takeIt;
+}
+
+QString chooseFileToWrite(const QWidget& owner, const QString& title, const QString& suggested, const QString& filter,
+                          const QString& suffix)
+{
+    // Qt's own chooser keeps its folders, columns and history in a settings
+    // file of Qt's, read as it opens and written as it closes: this program
+    // writes no file but the one asked for, and opens its chooser the same
+    // way every time. Those settings go nowhere.
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null"));
+    OwnedBox<QFileDialog> box(owner);
+    box.setObjectName(QStringLiteral("FileChooser"));
+    // A desktop's chooser would bring the desktop's look.
+    box.setOption(QFileDialog::DontUseNativeDialog);
+    box.setWindowTitle(title);
+    box.setAcceptMode(QFileDialog::AcceptSave);
+    box.setFileMode(QFileDialog::AnyFile);
+    box.setNameFilter(filter);
+    box.setDefaultSuffix(suffix);
+    const QFileInfo file(suggested);
+    box.setDirectory(file.absolutePath());
+    box.selectFile(file.fileName());
+    // Qt's narrow first guess at the list of places, which its settings would
+    // otherwise widen, cuts the home folder's name off.
+    if (auto* places = box.findChild<QSplitter*>(QStringLiteral("splitter")))
+        places->setSizes({150, box.width() - 150});
+    if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty())
+        return {};
+    return box.selectedFiles().constFirst();
 }
 
 QString askText(const QWidget& owner, const QString& prompt, const QString& title)

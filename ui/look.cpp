@@ -120,8 +120,8 @@ private:
 };
 
 // Fusion, with what it would otherwise take from the desktop fixed: the
-// order of OK and Cancel, plain words on them, and Qt's own information
-// icon rather than an icon theme's. And a text box's frame lies on whole
+// order of OK and Cancel, plain words on them, and Qt's own information and
+// warning icons rather than an icon theme's. And a text box's frame lies on whole
 // device pixels, where Fusion's own loses its top and bottom lines at 150 %.
 class ProgramStyle : public QProxyStyle {
 public:
@@ -141,7 +141,7 @@ public:
 
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override
     {
-        if (icon == SP_MessageBoxInformation)
+        if (icon == SP_MessageBoxInformation || icon == SP_MessageBoxWarning)
             return QIcon(baseStyle()->standardPixmap(icon, option, widget));
         if (icon == SP_ToolBarHorizontalExtensionButton || icon == SP_ToolBarVerticalExtensionButton) {
             // Made when first shown; the option and widget may be gone by then.
@@ -358,6 +358,8 @@ QFont interfaceFont()
     return font;
 }
 
+namespace {
+
 void keepTextsAtLayoutSize()
 {
     // Qt draws texts at the font DPI of the screen. With Qt's scaling on, as
@@ -383,6 +385,18 @@ void keepTextsAtLayoutSize()
     // not made up in the font DPI either.
     qputenv("QT_SCALE_FACTOR_ROUNDING_POLICY", "PassThrough");
     qputenv("QT_DPI_ADJUSTMENT_POLICY", "DontAdjustDpi");
+}
+
+} // namespace
+
+void beforeApplication()
+{
+    // The standard icons (of the boxes and the file chooser) and the icons
+    // of files come from the desktop's icon theme where Qt takes the
+    // desktop's settings; its colours and fonts too, which the program
+    // would otherwise have to put back.
+    QGuiApplication::setDesktopSettingsAware(false);
+    keepTextsAtLayoutSize();
 }
 
 QStyle* newStyle()

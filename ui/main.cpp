@@ -12,7 +12,7 @@ int main(int argc, char* argv[])
     char* programOnly[] = {argc > 0 && argv[0] ? argv[0] : fallbackName, nullptr};
     int programOnlyCount = 1;
     vantrel::ui::choosePlatform();
-    vantrel::ui::look::keepTextsAtLayoutSize();
+    vantrel::ui::look::beforeApplication();
     QApplication application(programOnlyCount, programOnly);
     vantrel::ui::Program program;
     program.start();

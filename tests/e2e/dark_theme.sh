@@ -3,7 +3,8 @@
 # in a private XDG_CONFIG_HOME to its "darker" colour scheme, a wide serif
 # font and a style sheet. Every window, the File menu and both boxes must
 # look exactly as they do without it, pixel for pixel: the screenshot tour
-# is taken both ways, and the real program's main screen too.
+# is taken both ways, and the real program's main screen too. So must they
+# with the GNOME desktop's icon theme.
 set -eu
 here=$(dirname "$0")
 tour=$1
@@ -39,12 +40,13 @@ themed() {
     QT_QPA_PLATFORMTHEME=qt6ct XDG_CONFIG_HOME="$work/config" QT_LOGGING_RULES="qt6ct.debug=true" "$@"
 }
 
+# same_pictures PLAIN OTHER [WHERE]
 same_pictures() {
     plain=$1
     dark=$2
     differing=$(compare -metric AE "$plain" "$dark" null: 2>&1 || true)
     if [ "$differing" != 0 ]; then
-        echo "FAIL: $(basename "$plain") differs under the dark theme in $differing pixels"
+        echo "FAIL: $(basename "$plain") differs ${3:-under the dark theme} in $differing pixels"
         [ -n "${E2E_KEEP_PICTURES:-}" ] && mkdir -p "$E2E_KEEP_PICTURES" && cp "$plain" "$E2E_KEEP_PICTURES/plain-$(basename "$plain")" \
             && cp "$dark" "$E2E_KEEP_PICTURES/dark-$(basename "$dark")"
         return 1
@@ -69,6 +71,15 @@ done
 [ "$count" -ge 13 ] || { echo "FAIL: the tour took $count pictures, not every window and box"; exit 1; }
 [ "$failed" = 0 ] || exit 1
 echo "$count pictures of the tour are the same under the dark theme"
+
+# Qt's own theme for the GNOME desktop brings the desktop's icon theme
+# (Adwaita): the boxes' icons and the file chooser's stay Qt's own.
+XDG_CURRENT_DESKTOP=GNOME QT_QPA_PLATFORM=xcb "$tour" "$work/gnome" >/dev/null
+for picture in "$work/plain"/*.png; do
+    same_pictures "$picture" "$work/gnome/$(basename "$picture")" "on the GNOME desktop" || failed=1
+done
+[ "$failed" = 0 ] || exit 1
+echo "$count pictures of the tour are the same on the GNOME desktop"
 
 # The real program's main screen, once it has settled.
 main_screen() {

@@ -1,14 +1,20 @@
 // Opens every window the program has, the way a user reaches it, and saves
 // a picture of each into the folder given as the only argument; then the
-// main screen's open File menu, and the message box and input box of the
-// design range entry. Run it under QT_SCALE_FACTOR or a platform theme to
-// see the program as a desktop shows it.
+// main screen's open File menu, the message box and input box of the
+// design range entry, and File, Print with no print server: its box and
+// the file chooser it offers for a PDF instead. Run it under
+// QT_SCALE_FACTOR or a platform theme to see the program as a desktop
+// shows it.
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
 
@@ -48,10 +54,11 @@ bool save(QWidget* widget, const QDir& out, const QString& name)
     return widget->grab().save(file);
 }
 
-// Saves each modal box as it opens, then closes it as Escape would.
+// Saves each modal box as it opens, then closes it as Escape would, but
+// for a box that offers a way on, which it takes, to reach what comes next.
 class BoxTaker : public QObject {
 public:
-    explicit BoxTaker(const QDir& out) : m_out(out)
+    BoxTaker(const QDir& out, const QString& prefix) : m_out(out), m_prefix(prefix)
     {
         connect(&m_poll, &QTimer::timeout, this, &BoxTaker::take);
         m_poll.start(50);
@@ -64,13 +71,30 @@ private:
         QWidget* box = QApplication::activeModalWidget();
         if (!box || !box->isVisible() || box == m_last)
             return;
+        // The file chooser reads its folder in the background, and selects
+        // the name it offers once it has: it is taken when it has settled.
+        if (qobject_cast<QFileDialog*>(box) && ++m_polls < kPollsToSettle)
+            return;
+        m_polls = 0;
         m_last = box;
-        if (save(box, m_out, box->objectName()))
+        if (save(box, m_out, m_prefix + box->objectName()))
             ++m_taken;
+        if (auto* message = qobject_cast<QMessageBox*>(box)) {
+            for (QAbstractButton* button : message->buttons()) {
+                if (message->buttonRole(button) == QMessageBox::AcceptRole
+                    && button != message->button(QMessageBox::Ok)) {
+                    QMetaObject::invokeMethod(button, &QAbstractButton::click, Qt::QueuedConnection);
+                    return;
+                }
+            }
+        }
         QMetaObject::invokeMethod(box, "reject", Qt::QueuedConnection);
     }
 
+    static constexpr int kPollsToSettle = 10;
     QDir m_out;
+    QString m_prefix;
+    int m_polls = 0;
     QTimer m_poll;
     // Guarded: the next box may be built where the last one stood.
     QPointer<QWidget> m_last;
@@ -81,7 +105,14 @@ private:
 
 int main(int argc, char* argv[])
 {
-    look::keepTextsAtLayoutSize(); // as the program starts
+    look::beforeApplication(); // as the program starts
+    // No printer to print on, whatever this machine has; and a home folder
+    // of the tour's own, always the same and empty, for the file chooser
+    // to show.
+    qputenv("CUPS_SERVER", "/nonexistent/vantrel-screenshot-tour.sock");
+    const QString home = QDir::temp().filePath(QStringLiteral("vantrel-screenshot-tour"));
+    QDir().mkpath(home + QStringLiteral("/Documents"));
+    qputenv("HOME", QFile::encodeName(home));
     QApplication application(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s OUTPUT-FOLDER\n", argv[0]);
@@ -122,15 +153,21 @@ int main(int argc, char* argv[])
         }
 
         // The design range entry asks with a message box, then an input box.
-        BoxTaker boxes(out);
         if (Window* taildragger = windows.find("Form2")) {
+            BoxTaker boxes(out, QString());
             windows.show("Form2");
             taildragger->select("Option2");
+            saved += boxes.taken();
         }
-        saved += boxes.taken();
+        // File, Print, with no printer: the box, and the file chooser it offers.
+        if (Window* taildragger = windows.find("Form2")) {
+            BoxTaker boxes(out, QStringLiteral("Form2-Print-"));
+            taildragger->menuEntry("mnuFilePrint")->trigger();
+            saved += boxes.taken();
+        }
 
         windows.end();
-        QCoreApplication::exit(saved == int(screens::programScreens().size()) + 3 ? 0 : 1);
+        QCoreApplication::exit(saved == int(screens::programScreens().size()) + 5 ? 0 : 1);
     });
     return application.exec();
 }

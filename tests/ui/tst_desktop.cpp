@@ -17,6 +17,7 @@
 #include "widget_fixture.h"
 
 using namespace vantrel::ui;
+using vantrel::test::Answer;
 using vantrel::test::click;
 using vantrel::test::findWindow;
 
@@ -100,10 +101,12 @@ void DesktopTest::boxesBelongToTheWindowThatOpenedThem_data()
     QTest::addColumn<QStringList>("before");
     QTest::addColumn<QString>("step");
     QTest::addColumn<int>("inputBoxes");
-    QTest::newRow("range reminder and range input on Form2") << QStringList{"Form1.Option2"} << "Form2.Option2" << 1;
+    QTest::addColumn<int>("fileChoosers");
+    QTest::newRow("range reminder and range input on Form2") << QStringList{"Form1.Option2"} << "Form2.Option2" << 1 << 0;
     QTest::newRow("failed calculation on Form4")
-        << QStringList{"Form1.Option2", "Form2.Option1"} << "Form4.CmdTwt" << 0;
-    QTest::newRow("File, Print without a printer on Form5") << QStringList{"Form1.Option3"} << "Form5.mnuFilePrint" << 0;
+        << QStringList{"Form1.Option2", "Form2.Option1"} << "Form4.CmdTwt" << 0 << 0;
+    QTest::newRow("File, Print without a printer, then Save as PDF, on Form5")
+        << QStringList{"Form1.Option3"} << "Form5.mnuFilePrint" << 0 << 1;
 }
 // clang-format on
 
@@ -112,11 +115,14 @@ void DesktopTest::boxesBelongToTheWindowThatOpenedThem()
     QFETCH(QStringList, before);
     QFETCH(QString, step);
     QFETCH(int, inputBoxes);
+    QFETCH(int, fileChoosers);
     for (const QString& earlier : before)
         run(earlier);
     m_fixture.script().expectMessage();
     if (inputBoxes)
         m_fixture.script().expectInput(QStringLiteral("8 to 16"));
+    if (fileChoosers)
+        m_fixture.script().expectFileChooser({}, Answer::Cancel);
     // Another window active at the time must not take the boxes.
     Window* main = findWindow("Form1");
     main->activateWindow();
@@ -124,7 +130,7 @@ void DesktopTest::boxesBelongToTheWindowThatOpenedThem()
 
     run(step);
     const QString owner = step.section(u'.', 0, 0);
-    QCOMPARE(m_fixture.script().seen().size(), 1 + inputBoxes);
+    QCOMPARE(m_fixture.script().seen().size(), 1 + inputBoxes + fileChoosers);
     for (const vantrel::test::BoxPlace& place : m_fixture.script().places()) {
         QCOMPARE(place.transientFor, owner);
         QCOMPARE(place.modality, Qt::ApplicationModal);

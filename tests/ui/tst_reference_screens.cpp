@@ -16,6 +16,7 @@
 #include "widget_fixture.h"
 
 using namespace vantrel::ui;
+using vantrel::test::Answer;
 using vantrel::test::click;
 using vantrel::test::findWindow;
 using vantrel::test::trigger;
@@ -312,7 +313,7 @@ void ReferenceScreensTest::typedTextIsPrintedThenLostOnUnload()
     const QImage after = printedLook(first, box);
     QVERIFY(before.copy(box->geometry()) != after.copy(box->geometry()));
 
-    m_fixture.script().expectMessage(); // no printer here
+    m_fixture.script().expectMessage(Answer::Cancel); // no printer here, and no PDF instead
     first->menuEntry(print.toStdString())->trigger();
     QCOMPARE(m_fixture.script().seen().size(), 1);
     QVERIFY(m_fixture.script().seen().first().text.contains("could not be printed"));
