@@ -3,6 +3,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLayout>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
@@ -66,6 +68,20 @@ void setUpMessage(QMessageBox& box, const QString& prompt, const QString& title,
     box.setText(prompt);
 }
 
+// Wide enough for the title in the title bar a window manager draws over
+// the box, which would otherwise shorten it ("Enter ... ign cg"): desktops
+// draw titles in a bold font of up to about 12 points, beside the window's
+// icon and three buttons of up to about 32 pixels each.
+int widthForTitle(const QString& title, const QFont& font)
+{
+    constexpr double kTitlePoints = 12;
+    constexpr int kIconAndButtons = 4 * 32;
+    QFont titleFont = font;
+    titleFont.setPointSizeF(kTitlePoints);
+    titleFont.setBold(true);
+    return QFontMetrics(titleFont).horizontalAdvance(title) + kIconAndButtons;
+}
+
 } // namespace
 
 void showMessage(const QWidget& owner, const QString& prompt, const QString& title, MessageIcon icon)
@@ -125,6 +141,11 @@ QString askText(const QWidget& owner, const QString& prompt, const QString& titl
     box.setLabelText(prompt);
     box.setTextValue(QString());
     box.setInputMode(QInputDialog::TextInput);
+    // The box takes its size from its layout: the field sets its width.
+    if (auto* field = box.findChild<QLineEdit*>()) {
+        const QMargins margins = box.layout() ? box.layout()->contentsMargins() : QMargins();
+        field->setMinimumWidth(widthForTitle(title, box.font()) - margins.left() - margins.right());
+    }
     return box.exec() == QDialog::Accepted ? box.textValue() : QString();
 }
 

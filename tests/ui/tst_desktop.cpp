@@ -29,6 +29,8 @@ private slots:
     void showBringsBackAMinimisedWindow();
     void boxesBelongToTheWindowThatOpenedThem_data();
     void boxesBelongToTheWindowThatOpenedThem();
+    void inputBoxesAreWideEnoughForTheirTitles_data();
+    void inputBoxesAreWideEnoughForTheirTitles();
     void wheelLeavesBarsAlone_data();
     void wheelLeavesBarsAlone();
     void platformComesFromTheDesktop_data();
@@ -137,6 +139,40 @@ void DesktopTest::boxesBelongToTheWindowThatOpenedThem()
         QVERIFY2(std::abs(place.offCentre.x()) <= 1 && std::abs(place.offCentre.y()) <= 1,
                  qPrintable(QStringLiteral("%1,%2 from the middle").arg(place.offCentre.x()).arg(place.offCentre.y())));
     }
+}
+
+// clang-format off
+void DesktopTest::inputBoxesAreWideEnoughForTheirTitles_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("marker");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("taildragger's range") << "Form1.Option2" << "Form2.Option2" << "Enter design cg";
+    QTest::newRow("tricycle's range") << "Form1.Option3" << "Form5.Option1" << "Designers C.G. Range";
+}
+// clang-format on
+
+void DesktopTest::inputBoxesAreWideEnoughForTheirTitles()
+{
+    // A window manager draws the title over the box in its own font, beside
+    // the window's icon and three buttons, and shortens what does not fit
+    // ("Enter ... ign cg"). Room for the title in a 12-point bold font and
+    // four 32-pixel places.
+    QFETCH(QString, screen);
+    QFETCH(QString, marker);
+    QFETCH(QString, title);
+    run(screen);
+    m_fixture.script().expectMessage();
+    m_fixture.script().expectInput(QString());
+    run(marker);
+    QCOMPARE(m_fixture.script().seen().size(), 2);
+    QCOMPARE(m_fixture.script().seen().at(1).title, title);
+    QFont titleFont = QApplication::font();
+    titleFont.setPointSizeF(12);
+    titleFont.setBold(true);
+    const int needed = QFontMetrics(titleFont).horizontalAdvance(title) + 4 * 32;
+    const int width = m_fixture.script().places().at(1).size.width();
+    QVERIFY2(width >= needed, qPrintable(QStringLiteral("%1 pixels wide, %2 needed").arg(width).arg(needed)));
 }
 
 // clang-format off

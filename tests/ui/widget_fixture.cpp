@@ -142,7 +142,7 @@ void ModalScript::poll()
     const QPointF offCentre =
         parent ? QRectF(modal->frameGeometry()).center() - QRectF(parent->window()->frameGeometry()).center()
                : QPointF();
-    const BoxPlace place{transientParentName(modal), modal->windowModality(), offCentre};
+    const BoxPlace place{transientParentName(modal), modal->windowModality(), offCentre, modal->size()};
     if (m_answerer && known) {
         m_seen << box;
         m_places << place;

@@ -47,12 +47,13 @@ struct SeenBox {
 };
 
 // Where a box stood: the name of the window it is transient for (empty when
-// it stands loose), how modal it was, and how far the middle of its frame
-// stood from the middle of its parent's frame.
+// it stands loose), how modal it was, how far the middle of its frame
+// stood from the middle of its parent's frame, and its size.
 struct BoxPlace {
     QString transientFor;
     Qt::WindowModality modality = Qt::NonModal;
     QPointF offCentre;
+    QSize size = {};
 };
 
 // How a box is answered; `typed` goes into an input box before OK, and
