@@ -16,15 +16,9 @@ if [ -z "${E2E_IN_SESSION_BUS:-}" ]; then
     E2E_IN_SESSION_BUS=1 exec dbus-run-session -- "$0" "$program"
 fi
 . "$here/print_server.sh"
-E2E_ATSPI_PID=
-trap 'stop_process "$E2E_ATSPI_PID"; stop_desktop; stop_print_server' EXIT
-
 start_desktop
 start_window_manager
-/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-E2E_ATSPI_PID=$!
-E2E_BUS=$DBUS_SESSION_BUS_ADDRESS
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_accessibility_bus
 mkdir -p "$HOME/PDF"
 # The program's own home folder, where the file chooser opens.
 program_home="$E2E_TMP/home"
@@ -79,15 +73,6 @@ expect_printed() {
     echo "File, Print prints again: $1"
 }
 
-restart_print_server() {
-    /usr/sbin/cupsd -f -c "$E2E_CUPS_DIR/etc/cupsd.conf" -s "$E2E_CUPS_DIR/etc/cups-files.conf" &
-    E2E_CUPS_PID=$!
-    for _ in $(seq 100); do
-        lpstat -r 2>/dev/null | grep -q "is running" && break
-        sleep 0.1
-    done
-    lpstat -p VantrelPDF >/dev/null 2>&1 || fail "the printer did not come back with the print server"
-}
 
 # No print server yet, as on a desktop whose print server has not started.
 print_fails "the print server cannot be reached" offer
@@ -118,7 +103,8 @@ kill "$E2E_CUPS_PID"
 wait "$E2E_CUPS_PID" 2>/dev/null || true
 print_fails "the print server cannot be reached" offer
 close_box "print server stopped"
-restart_print_server
+run_print_server
+lpstat -p VantrelPDF >/dev/null 2>&1 || fail "the printer did not come back with the print server"
 expect_printed "the print server runs again"
 
 # No printer at all: the page goes into a PDF file, where the user says.

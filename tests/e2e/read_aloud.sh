@@ -17,18 +17,8 @@ if [ -z "${E2E_IN_SESSION_BUS:-}" ]; then
 fi
 . "$here/desktop_session.sh"
 
-E2E_ATSPI_PID=
-stop_all() {
-    stop_process "$E2E_ATSPI_PID"
-    stop_desktop
-}
-trap stop_all EXIT
-
 start_desktop
-/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-E2E_ATSPI_PID=$!
-E2E_BUS=$DBUS_SESSION_BUS_ADDRESS
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_accessibility_bus
 start_program "$program"
 /usr/bin/python3 "$here/read_aloud.py" "$E2E_PROGRAM_PID" "$@" || fail "read aloud"
 expect_program_end "Quit Program pressed through the accessibility bus"

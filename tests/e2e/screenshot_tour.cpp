@@ -11,7 +11,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -71,9 +70,10 @@ private:
         QWidget* box = QApplication::activeModalWidget();
         if (!box || !box->isVisible() || box == m_last)
             return;
-        // The file chooser reads its folder in the background, and selects
-        // the name it offers once it has: it is taken when it has settled.
-        if (qobject_cast<QFileDialog*>(box) && ++m_polls < kPollsToSettle)
+        // A box is taken once it has settled: its
+        // keyboard focus in place (a caret would come and go), and the file
+        // chooser's folder read, which happens in the background.
+        if (++m_polls < kPollsToSettle)
             return;
         m_polls = 0;
         m_last = box;
