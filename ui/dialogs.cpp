@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QIdentityProxyModel>
 #include <QInputDialog>
 #include <QLayout>
 #include <QLineEdit>
@@ -68,6 +69,27 @@ void setUpMessage(QMessageBox& box, const QString& prompt, const QString& title,
     box.setText(prompt);
 }
 
+// The files as Qt's file model lists them, but for the picture it gives the
+// first column's heading: a new blank picture each time the heading is
+// drawn, which Qt keeps among the pictures it has drawn until its cache is
+// full. One blank picture serves every time.
+class FileList : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (role != Qt::DecorationRole || orientation != Qt::Horizontal)
+            return QIdentityProxyModel::headerData(section, orientation, role);
+        static const QIcon kBlank = [] {
+            QPixmap blank(16, 1);
+            blank.fill(Qt::transparent);
+            return QIcon(blank);
+        }();
+        return section == 0 ? QVariant(kBlank) : QVariant();
+    }
+};
+
 // Wide enough for the title in the title bar a window manager draws over
 // the box, which would otherwise shorten it ("Enter ... ign cg"): desktops
 // draw titles in a bold font of up to about 12 points, beside the window's
@@ -116,6 +138,7 @@ QString chooseFileToWrite(const QWidget& owner, const QString& title, const QStr
     box.setObjectName(QStringLiteral("FileChooser"));
     // A desktop's chooser would bring the desktop's look.
     box.setOption(QFileDialog::DontUseNativeDialog);
+    box.setProxyModel(new FileList(&box));
     box.setWindowTitle(title);
     box.setAcceptMode(QFileDialog::AcceptSave);
     box.setFileMode(QFileDialog::AnyFile);

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -57,15 +58,38 @@ private:
     std::vector<QPalette> m_palettes;
 };
 
-// A copy of a style option of exactly the given kind, drawn with the shared palette.
-template <class Option>
-std::optional<Option> withSharedPalette(const QStyleOption* option, SharedPalettes& palettes)
+// Draws with a copy of the option, of exactly its kind, that carries the
+// shared palette; false for an option of another kind.
+template <class Option, class Draw>
+bool drawnWithSharedPalette(const QStyleOption* option, SharedPalettes& palettes, const Draw& draw)
 {
-    if (!option || option->type != Option::Type || option->version != Option::Version)
-        return std::nullopt;
+    if (option->type != Option::Type || option->version != Option::Version)
+        return false;
     Option copy(*static_cast<const Option*>(option));
     copy.palette = palettes.of(option->palette);
-    return copy;
+    draw(&copy);
+    return true;
+}
+
+// Draws with the shared palette for every kind of option that the windows,
+// the boxes and the file chooser draw with pictures Fusion keeps; with the
+// option as it is for the others.
+template <class Draw>
+void drawWithSharedPalette(const QStyleOption* option, SharedPalettes& palettes, const Draw& draw)
+{
+    if (option
+        && (drawnWithSharedPalette<QStyleOption>(option, palettes, draw)
+            || drawnWithSharedPalette<QStyleOptionButton>(option, palettes, draw)
+            || drawnWithSharedPalette<QStyleOptionToolButton>(option, palettes, draw)
+            || drawnWithSharedPalette<QStyleOptionComboBox>(option, palettes, draw)
+            || drawnWithSharedPalette<QStyleOptionSlider>(option, palettes, draw)
+            || drawnWithSharedPalette<QStyleOptionHeaderV2>(option, palettes, draw)
+            || drawnWithSharedPalette<QStyleOptionHeader>(option, palettes, draw)
+            || drawnWithSharedPalette<QStyleOptionFrame>(option, palettes, draw)
+            || drawnWithSharedPalette<QStyleOptionViewItem>(option, palettes, draw)
+            || drawnWithSharedPalette<QStyleOptionMenuItem>(option, palettes, draw)))
+        return;
+    draw(option);
 }
 
 // An icon made only when it is first drawn or measured. Every menu bar
@@ -130,19 +154,21 @@ public:
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                             const QWidget* widget) const override
     {
-        if (control == CC_ScrollBar) {
-            if (const auto shared = withSharedPalette<QStyleOptionSlider>(option, m_palettes)) {
-                QProxyStyle::drawComplexControl(control, &*shared, painter, widget);
-                return;
-            }
-        }
-        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        drawWithSharedPalette(option, m_palettes, [&](const QStyleOption* shared) {
+            QProxyStyle::drawComplexControl(control, static_cast<const QStyleOptionComplex*>(shared), painter, widget);
+        });
+    }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        drawWithSharedPalette(option, m_palettes, [&](const QStyleOption* shared) {
+            QProxyStyle::drawControl(element, shared, painter, widget);
+        });
     }
 
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override
     {
-        if (icon == SP_MessageBoxInformation || icon == SP_MessageBoxWarning)
-            return QIcon(baseStyle()->standardPixmap(icon, option, widget));
         if (icon == SP_ToolBarHorizontalExtensionButton || icon == SP_ToolBarVerticalExtensionButton) {
             // Made when first shown; the option and widget may be gone by then.
             const bool rightToLeft =
@@ -155,26 +181,26 @@ public:
                 return fusion ? fusion->standardIcon(icon, &direction, nullptr) : QIcon();
             }));
         }
-        return QProxyStyle::standardIcon(icon, option, widget);
+        // Made once: Qt keeps the pictures an icon is drawn at under the
+        // icon's identity, and the file chooser asks anew each time it opens.
+        const bool rightToLeft =
+            option ? option->direction == Qt::RightToLeft : widget && widget->layoutDirection() == Qt::RightToLeft;
+        QIcon& made = m_icons[{icon, rightToLeft}];
+        if (made.isNull()) {
+            made = icon == SP_MessageBoxInformation || icon == SP_MessageBoxWarning
+                       ? QIcon(baseStyle()->standardPixmap(icon, option, widget))
+                       : QProxyStyle::standardIcon(icon, option, widget);
+        }
+        return made;
     }
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override
     {
-        if (element == PE_PanelButtonCommand) {
-            if (const auto shared = withSharedPalette<QStyleOptionButton>(option, m_palettes)) {
-                QProxyStyle::drawPrimitive(element, &*shared, painter, widget);
-                return;
-            }
-        }
-        if (isArrow(element)) {
-            if (const auto shared = withSharedPalette<QStyleOption>(option, m_palettes)) {
-                QProxyStyle::drawPrimitive(element, &*shared, painter, widget);
-                return;
-            }
-        }
         if (element != PE_Frame || (widget && widget->inherits("QComboBoxPrivateContainer"))) {
-            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            drawWithSharedPalette(option, m_palettes, [&](const QStyleOption* shared) {
+                QProxyStyle::drawPrimitive(element, shared, painter, widget);
+            });
             return;
         }
         // Fusion's colour for the frame, on Fusion's place for it.
@@ -193,13 +219,8 @@ public:
     }
 
 private:
-    static bool isArrow(PrimitiveElement element)
-    {
-        return element == PE_IndicatorArrowUp || element == PE_IndicatorArrowDown || element == PE_IndicatorArrowLeft
-               || element == PE_IndicatorArrowRight;
-    }
-
     mutable SharedPalettes m_palettes;
+    mutable std::map<std::pair<StandardPixmap, bool>, QIcon> m_icons;
 };
 
 struct RoleColours {
