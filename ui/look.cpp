@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QIconEngine>
+#include <QMutex>
 #include <QPainter>
 #include <QPalette>
 #include <QPointer>
@@ -182,9 +183,11 @@ public:
             }));
         }
         // Made once: Qt keeps the pictures an icon is drawn at under the
-        // icon's identity, and the file chooser asks anew each time it opens.
+        // icon's identity, and the file chooser asks anew each time it opens,
+        // partly from the thread that reads its folder.
         const bool rightToLeft =
             option ? option->direction == Qt::RightToLeft : widget && widget->layoutDirection() == Qt::RightToLeft;
+        const QMutexLocker guard(&m_iconsGuard);
         QIcon& made = m_icons[{icon, rightToLeft}];
         if (made.isNull()) {
             made = icon == SP_MessageBoxInformation || icon == SP_MessageBoxWarning
@@ -220,6 +223,7 @@ public:
 
 private:
     mutable SharedPalettes m_palettes;
+    mutable QMutex m_iconsGuard;
     mutable std::map<std::pair<StandardPixmap, bool>, QIcon> m_icons;
 };
 

@@ -104,6 +104,8 @@ Round fileChooserShownAndCancelled()
     return [](Windows& windows, ModalScript& script) {
         int choosers = 0;
         script.answerEvery([&choosers](const SeenBox& box) {
+            // Drawn as a user sees it, once it has read its folder.
+            QTest::qWait(50);
             QApplication::activeModalWidget()->grab();
             choosers += box.isFileChooser;
             return Reply{box.isFileChooser ? Answer::Cancel : Answer::Ok, {}};
