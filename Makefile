@@ -12,6 +12,9 @@ LLVM_VERSION := 19
 # needs just the first.
 # Building and running the program:
 PACKAGES_RUN     := cmake ninja-build g++ make qt6-base-dev libxcb1-dev fonts-liberation
+# The CUPS headers, to ask the print server what Qt's print support does not
+# pass on (the library itself comes with Qt's print support):
+PACKAGES_RUN     += libcups2-dev
 # Only to start the program where there is no display (the line `make run`
 # prints then):
 PACKAGES_VIRTUAL_DISPLAY := xvfb xauth
@@ -28,6 +31,10 @@ PACKAGES_FUZZ    := clang-$(LLVM_VERSION) libclang-rt-$(LLVM_VERSION)-dev
 # through speech-dispatcher (whose espeak-ng module comes in a package of
 # its own):
 PACKAGES_TEST    += orca speech-dispatcher speech-dispatcher-espeak-ng
+# xrdb, to set the desktop's font DPI (Xft.dpi) in the tests:
+PACKAGES_TEST    += x11-xserver-utils
+# xclip, to own and read the clipboard in the paste test:
+PACKAGES_TEST    += xclip
 # Benchmarks: start-up under a virtual display, instructions counted by
 # callgrind, printing to a PDF printer:
 PACKAGES_BENCH   := libbenchmark-dev xvfb xauth cups printer-driver-cups-pdf valgrind

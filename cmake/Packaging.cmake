@@ -119,7 +119,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
 # Qt's CUPS plugin, and libcups under it, come with libqt6printsupport6;
 # what they talk to is a CUPS server. Without one (cupsd not running, or not
-# installed) Qt lists no printer at all and File, Print can only say so.
+# installed) there is no printer at all: File, Print says so, and offers to
+# save the page as a PDF file instead.
 # cups is that server; with the helpers it recommends (avahi-daemon,
 # cups-browsed, ipp-usb) it finds network and USB printers that need no
 # driver. cups-client would add only the lp commands, which the program

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPaintEngine>
 #include <QPainter>
@@ -360,6 +361,15 @@ void CaptionButton::paintEvent(QPaintEvent*)
     const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     painter.drawText(contents, Qt::AlignCenter | Qt::TextWordWrap, text());
+}
+
+TextBox::TextBox(QWidget* parent) : QPlainTextEdit(parent)
+{}
+
+void TextBox::insertFromMimeData(const QMimeData* source)
+{
+    if (source && source->hasText())
+        QPlainTextEdit::insertFromMimeData(source);
 }
 
 FocusRing::FocusRing(QWidget* area) : QWidget(area)

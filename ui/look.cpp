@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QIconEngine>
+#include <QMutex>
 #include <QPainter>
 #include <QPalette>
 #include <QPointer>
@@ -58,15 +59,38 @@ private:
     std::vector<QPalette> m_palettes;
 };
 
-// A copy of a style option of exactly the given kind, drawn with the shared palette.
-template <class Option>
-std::optional<Option> withSharedPalette(const QStyleOption* option, SharedPalettes& palettes)
+// Draws with a copy of the option, of exactly its kind, that carries the
+// shared palette; false for an option of another kind.
+template <class Option, class Draw>
+bool drawnWithSharedPalette(const QStyleOption* option, SharedPalettes& palettes, const Draw& draw)
 {
-    if (!option || option->type != Option::Type || option->version != Option::Version)
-        return std::nullopt;
+    if (option->type != Option::Type || option->version != Option::Version)
+        return false;
     Option copy(*static_cast<const Option*>(option));
     copy.palette = palettes.of(option->palette);
-    return copy;
+    draw(&copy);
+    return true;
+}
+
+// Draws with the shared palette for every kind of option that the windows,
+// the boxes and the file chooser draw with pictures Fusion keeps; with the
+// option as it is for the others.
+template <class Draw>
+void drawWithSharedPalette(const QStyleOption* option, SharedPalettes& palettes, const Draw& draw)
+{
+    if (option
+        && (drawnWithSharedPalette<QStyleOption>(option, palettes, draw)
+            || drawnWithSharedPalette<QStyleOptionButton>(option, palettes, draw)
+            || drawnWithSharedPalette<QStyleOptionToolButton>(option, palettes, draw)
+            || drawnWithSharedPalette<QStyleOptionComboBox>(option, palettes, draw)
+            || drawnWithSharedPalette<QStyleOptionSlider>(option, palettes, draw)
+            || drawnWithSharedPalette<QStyleOptionHeaderV2>(option, palettes, draw)
+            || drawnWithSharedPalette<QStyleOptionHeader>(option, palettes, draw)
+            || drawnWithSharedPalette<QStyleOptionFrame>(option, palettes, draw)
+            || drawnWithSharedPalette<QStyleOptionViewItem>(option, palettes, draw)
+            || drawnWithSharedPalette<QStyleOptionMenuItem>(option, palettes, draw)))
+        return;
+    draw(option);
 }
 
 // An icon made only when it is first drawn or measured. Every menu bar
@@ -131,18 +155,23 @@ public:
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                             const QWidget* widget) const override
     {
-        if (control == CC_ScrollBar) {
-            if (const auto shared = withSharedPalette<QStyleOptionSlider>(option, m_palettes)) {
-                QProxyStyle::drawComplexControl(control, &*shared, painter, widget);
-                return;
-            }
-        }
-        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        drawWithSharedPalette(option, m_palettes, [&](const QStyleOption* shared) {
+            QProxyStyle::drawComplexControl(control, static_cast<const QStyleOptionComplex*>(shared), painter, widget);
+        });
+    }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        drawWithSharedPalette(option, m_palettes, [&](const QStyleOption* shared) {
+            QProxyStyle::drawControl(element, shared, painter, widget);
+        });
     }
 
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override
     {
         if (isBoxIcon(icon)) {
+            const QMutexLocker guard(&m_iconsGuard);
             // Made once for each scale: Qt 6.8 reads the picture from its
             // resources afresh on each call, and every new icon leaves its
             // pixmap in the pixmap cache, a few kilobytes for each box shown.
@@ -164,26 +193,25 @@ public:
                 return fusion ? fusion->standardIcon(icon, &direction, nullptr) : QIcon();
             }));
         }
-        return QProxyStyle::standardIcon(icon, option, widget);
+        // Made once: Qt keeps the pictures an icon is drawn at under the
+        // icon's identity, and the file chooser asks anew each time it opens,
+        // partly from the thread that reads its folder.
+        const bool rightToLeft =
+            option ? option->direction == Qt::RightToLeft : widget && widget->layoutDirection() == Qt::RightToLeft;
+        const QMutexLocker guard(&m_iconsGuard);
+        QIcon& made = m_icons[{icon, rightToLeft}];
+        if (made.isNull())
+            made = QProxyStyle::standardIcon(icon, option, widget);
+        return made;
     }
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override
     {
-        if (element == PE_PanelButtonCommand) {
-            if (const auto shared = withSharedPalette<QStyleOptionButton>(option, m_palettes)) {
-                QProxyStyle::drawPrimitive(element, &*shared, painter, widget);
-                return;
-            }
-        }
-        if (isArrow(element)) {
-            if (const auto shared = withSharedPalette<QStyleOption>(option, m_palettes)) {
-                QProxyStyle::drawPrimitive(element, &*shared, painter, widget);
-                return;
-            }
-        }
         if (element != PE_Frame || (widget && widget->inherits("QComboBoxPrivateContainer"))) {
-            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            drawWithSharedPalette(option, m_palettes, [&](const QStyleOption* shared) {
+                QProxyStyle::drawPrimitive(element, shared, painter, widget);
+            });
             return;
         }
         // Fusion's colour for the frame, on Fusion's place for it.
@@ -208,14 +236,10 @@ private:
                || icon == SP_MessageBoxQuestion;
     }
 
-    static bool isArrow(PrimitiveElement element)
-    {
-        return element == PE_IndicatorArrowUp || element == PE_IndicatorArrowDown || element == PE_IndicatorArrowLeft
-               || element == PE_IndicatorArrowRight;
-    }
-
     mutable SharedPalettes m_palettes;
+    mutable QMutex m_iconsGuard;
     mutable std::map<std::pair<StandardPixmap, qreal>, QIcon> m_boxIcons;
+    mutable std::map<std::pair<StandardPixmap, bool>, QIcon> m_icons;
 };
 
 struct RoleColours {
@@ -380,6 +404,47 @@ QFont interfaceFont()
     // Every property counts as set, so none is filled in from a theme's font.
     font.setResolveMask(QFont::AllPropertiesResolved);
     return font;
+}
+
+namespace {
+
+void keepTextsAtLayoutSize()
+{
+    // Qt draws texts at the font DPI of the screen. With Qt's scaling on, as
+    // it is by default, a DPI above 96 (Xft.dpi, QT_FONT_DPI) scales the
+    // windows and their texts alike. A desktop that turns the scaling off
+    // keeps the windows at their size but not the texts, which grow out of
+    // their boxes; and QT_SCREEN_SCALE_FACTORS then shrinks them. So the
+    // scaling stays on, told that the font DPI is 96: nothing scales from
+    // the DPI, as the desktop asked, the scale factors given still scale
+    // whole windows, and the texts keep their size in them.
+    bool isNumber = false;
+    const int scaling = qEnvironmentVariableIntValue("QT_ENABLE_HIGHDPI_SCALING", &isNumber);
+    if (isNumber && scaling <= 0) {
+        qunsetenv("QT_ENABLE_HIGHDPI_SCALING");
+        qputenv("QT_FONT_DPI", "96");
+    }
+    // A rounding policy for the scale factor (QT_SCALE_FACTOR_ROUNDING_POLICY)
+    // scales the windows by a factor other than the DPI's, and Qt makes the
+    // font DPI up the difference (or, where the factor rounds to 1, keeps
+    // the desktop's): texts larger or smaller than the windows around them.
+    // The windows are drawn whole at any fractional scale, so the factor is
+    // taken as it is; a factor below 1, which Qt does not scale down to, is
+    // not made up in the font DPI either.
+    qputenv("QT_SCALE_FACTOR_ROUNDING_POLICY", "PassThrough");
+    qputenv("QT_DPI_ADJUSTMENT_POLICY", "DontAdjustDpi");
+}
+
+} // namespace
+
+void beforeApplication()
+{
+    // The standard icons (of the boxes and the file chooser) and the icons
+    // of files come from the desktop's icon theme where Qt takes the
+    // desktop's settings; its colours and fonts too, which the program
+    // would otherwise have to put back.
+    QGuiApplication::setDesktopSettingsAware(false);
+    keepTextsAtLayoutSize();
 }
 
 QStyle* newStyle()

@@ -30,6 +30,13 @@ QPalette palette();
 // the windows were drawn with; every property set.
 QFont interfaceFont();
 
+// Call before the QApplication exists. Nothing of a desktop's look reaches
+// the program: no colours, fonts or icons of its theme, not in the windows,
+// the boxes or the file chooser. And the windows and their texts are laid
+// out for a font DPI of 96 at every scale: a desktop's font DPI may scale
+// the windows, as Qt does by default, but never the texts alone.
+void beforeApplication();
+
 // A new instance of the program's widget style (Fusion).
 QStyle* newStyle();
 

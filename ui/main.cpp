@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "ui/look.h"
 #include "ui/program.h"
 
 int main(int argc, char* argv[])
@@ -11,6 +12,7 @@ int main(int argc, char* argv[])
     char* programOnly[] = {argc > 0 && argv[0] ? argv[0] : fallbackName, nullptr};
     int programOnlyCount = 1;
     vantrel::ui::choosePlatform();
+    vantrel::ui::look::beforeApplication();
     QApplication application(programOnlyCount, programOnly);
     vantrel::ui::Program program;
     program.start();

@@ -5,11 +5,12 @@
 
 #include "ui/print_page.h"
 
-extern "C" __attribute__((visibility("default"))) vantrel::ui::PrintResult
-vantrel_print_on_default_printer(const QWidget& inside, const QString& documentName, QString& printerName)
+extern "C" __attribute__((visibility("default"))) const vantrel::ui::PrintModuleEntries* vantrel_print_module_entries()
 {
-    return vantrel::ui::printOnDefaultPrinter(inside, documentName, printerName);
+    static constexpr vantrel::ui::PrintModuleEntries kEntries{&vantrel::ui::printOnDefaultPrinter,
+                                                              &vantrel::ui::saveAsPdf};
+    return &kEntries;
 }
 
 // The program finds the entry point by this name and calls it through this type.
-static_assert(std::is_same_v<decltype(&vantrel_print_on_default_printer), vantrel::ui::PrintEntryPoint>);
+static_assert(std::is_same_v<decltype(&vantrel_print_module_entries), vantrel::ui::PrintEntryPoint>);

@@ -1,27 +1,52 @@
 #pragma once
 
-class QString;
+#include <QString>
+
+class QDate;
 
 namespace vantrel::ui {
 
 class Window;
 
-// What became of a print job.
-enum class PrintResult { Printed, NoPrinter, WouldNotStart, FailedAtTheEnd };
+// What became of a print job, or of the page saved as a PDF file instead.
+enum class PrintResult {
+    Printed,
+    NoPrintServer,    // the print server cannot be reached
+    NoPrinter,        // no printer is set up
+    NoDefaultPrinter, // printers, but none chosen as the default
+    NotAcceptingJobs, // the printer refuses jobs
+    Paused,           // the printer is stopped
+    WouldNotStart,    // the printer, or the file, could not be opened
+    FailedAtTheEnd,   // the job, or the file, was lost as it was finished
+};
 
-// Prints the window on the default printer with no dialog. Without a
-// printer, or when the printer will not start or fails to finish the job,
-// a message box says so and nothing else changes.
+struct PrintOutcome {
+    PrintResult result = PrintResult::Printed;
+    QString printer; // the printer's name, once one is chosen
+    QString detail;  // the print system's or the file system's own words, if any
+};
+
+// Prints the window on the default printer with no dialog. Where it does
+// not print, a message box with the warning icon says what happened and
+// what to do, and nothing else changes. Where there is no printer (none set
+// up, or no print server), the box offers to save the page as a PDF file
+// instead, the one file the program ever writes, and only when asked to.
 //
 // The printing itself lives in a module of its own, loaded on the first
 // Print: with it comes Qt's print support, which every start would
 // otherwise load and set up for a user who may never print.
 void printWindow(const Window& window);
 
-// The message box for a job that did not print; nothing for one that did.
-void reportPrintResult(const Window& window, PrintResult result, const QString& printerName);
+// The message box for a job that did not print, with the offer of a PDF
+// where there is no printer; nothing for one that did.
+void reportPrintResult(const Window& window, const PrintOutcome& outcome);
 
-// The name a printed window's job goes by.
+// The name a printed window's job goes by: its title.
 QString documentName(const Window& window);
+
+// The file the page of a window is first offered to be saved as: in
+// `folder`, named after the window's title and the date; a name that is
+// taken gets a number.
+QString suggestedPdfFile(const Window& window, const QString& folder, const QDate& date);
 
 } // namespace vantrel::ui

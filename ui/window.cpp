@@ -219,7 +219,7 @@ QWidget* Window::buildControl(const Control& c)
     }
     case Kind::Button: widget = new CaptionButton(fromView(c.text), m_inside); break;
     case Kind::TextBox: {
-        auto* box = new QPlainTextEdit(m_inside);
+        auto* box = new TextBox(m_inside);
         QFile file(fromView(c.text));
         if (file.open(QIODevice::ReadOnly))
             box->setPlainText(QString::fromUtf8(file.readAll()));

@@ -5,6 +5,8 @@ the program (Wayland). Needs a session bus with the accessibility bus
 launcher running, and the program started with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1.
 
   accessible.py PID shows NAME [ROLE]          waits until an object so named is shown
+  accessible.py PID says WORDS                 waits until a shown object's name holds the words
+                                               (a message box's text, for one)
   accessible.py PID state NAME ROLE checked|unchecked
                                                waits until it is (or is not) checked
   accessible.py PID press NAME                 presses the push button so named
@@ -63,11 +65,23 @@ def find(pid, name, role=None):
     return None
 
 
+def saying(pid, words):
+    application = program(pid)
+    if application is None:
+        return None
+    for node in objects(application):
+        if words in (node.name or ""):
+            return node
+    return None
+
+
 def main(argv):
     pid, command, name = int(argv[1]), argv[2], argv[3]
     deadline = time.monotonic() + float(os.environ.get("VANTREL_E2E_PATIENCE", "20"))
     while time.monotonic() < deadline:
         if command == "shows" and find(pid, name, argv[4] if len(argv) > 4 else None):
+            return 0
+        if command == "says" and saying(pid, name):
             return 0
         if command == "state":
             node = find(pid, name, argv[4])

@@ -3,7 +3,8 @@
 # in a private XDG_CONFIG_HOME to its "darker" colour scheme, a wide serif
 # font and a style sheet. Every window, the File menu and both boxes must
 # look exactly as they do without it, pixel for pixel: the screenshot tour
-# is taken both ways, and the real program's main screen too.
+# is taken both ways, and the real program's main screen too. So must they
+# with the GNOME desktop's icon theme.
 set -eu
 here=$(dirname "$0")
 tour=$1
@@ -39,18 +40,6 @@ themed() {
     QT_QPA_PLATFORMTHEME=qt6ct XDG_CONFIG_HOME="$work/config" QT_LOGGING_RULES="qt6ct.debug=true" "$@"
 }
 
-same_pictures() {
-    plain=$1
-    dark=$2
-    differing=$(compare -metric AE "$plain" "$dark" null: 2>&1 || true)
-    if [ "$differing" != 0 ]; then
-        echo "FAIL: $(basename "$plain") differs under the dark theme in $differing pixels"
-        [ -n "${E2E_KEEP_PICTURES:-}" ] && mkdir -p "$E2E_KEEP_PICTURES" && cp "$plain" "$E2E_KEEP_PICTURES/plain-$(basename "$plain")" \
-            && cp "$dark" "$E2E_KEEP_PICTURES/dark-$(basename "$dark")"
-        return 1
-    fi
-}
-
 start_desktop
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
 chmod 700 "$XDG_RUNTIME_DIR"
@@ -60,27 +49,16 @@ export DBUS_SESSION_BUS_ADDRESS="unix:path=/nonexistent/vantrel-e2e-bus"
 QT_QPA_PLATFORM=xcb "$tour" "$work/plain" >/dev/null
 themed env QT_QPA_PLATFORM=xcb "$tour" "$work/dark" >/dev/null 2>"$work/dark.log"
 grep -q "using qt6ct plugin" "$work/dark.log" || { cat "$work/dark.log"; echo "FAIL: the qt6ct theme did not load"; exit 1; }
-count=0
-failed=0
-for picture in "$work/plain"/*.png; do
-    count=$((count + 1))
-    same_pictures "$picture" "$work/dark/$(basename "$picture")" || failed=1
-done
-[ "$count" -ge 13 ] || { echo "FAIL: the tour took $count pictures, not every window and box"; exit 1; }
-[ "$failed" = 0 ] || exit 1
-echo "$count pictures of the tour are the same under the dark theme"
+same_tours "$work/plain" "$work/dark" "under the dark theme"
+
+# Qt's own theme for the GNOME desktop brings the desktop's icon theme
+# (Adwaita): the boxes' icons and the file chooser's stay Qt's own.
+XDG_CURRENT_DESKTOP=GNOME QT_QPA_PLATFORM=xcb "$tour" "$work/gnome" >/dev/null
+same_tours "$work/plain" "$work/gnome" "on the GNOME desktop"
 
 # The real program's main screen, once it has settled.
-main_screen() {
-    start_program "$program"
-    sleep 1
-    import -window "$E2E_MAIN_WINDOW" "$1"
-    kill "$E2E_PROGRAM_PID"
-    wait "$E2E_PROGRAM_PID" 2>/dev/null || true
-    E2E_PROGRAM_PID=
-}
-main_screen "$work/main-plain.png"
+picture_of_main_screen "$work/main-plain.png" "$program"
 export QT_QPA_PLATFORMTHEME=qt6ct XDG_CONFIG_HOME="$work/config"
-main_screen "$work/main-dark.png"
-same_pictures "$work/main-plain.png" "$work/main-dark.png"
+picture_of_main_screen "$work/main-dark.png" "$program"
+same_pictures "$work/main-plain.png" "$work/main-dark.png" "under the dark theme"
 echo "PASS"

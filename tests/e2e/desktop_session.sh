@@ -19,10 +19,12 @@ stop_desktop() {
     stop_process "$E2E_ATSPI_PID"
     stop_process "$E2E_WM_PID"
     stop_process "$E2E_DISPLAY_PID"
+    stop_process "$E2E_ATSPI_PID"
     E2E_PROGRAM_PID=
     E2E_ATSPI_PID=
     E2E_WM_PID=
     E2E_DISPLAY_PID=
+    E2E_ATSPI_PID=
     rm -rf "$E2E_TMP"
 }
 
@@ -40,6 +42,35 @@ fail() {
     exit 1
 }
 
+# Fails (returns 1) unless the two pictures are the same, pixel for pixel;
+# WHERE says what differs about the second, which is kept under
+# $E2E_KEEP_PICTURES, if that is set.
+same_pictures() {
+    differing=$(compare -metric AE "$1" "$2" null: 2>&1 || true)
+    [ "$differing" = 0 ] && return 0
+    echo "FAIL: $(basename "$1") differs $3 in $differing pixels"
+    if [ -n "${E2E_KEEP_PICTURES:-}" ]; then
+        mkdir -p "$E2E_KEEP_PICTURES"
+        cp "$2" "$E2E_KEEP_PICTURES/$(echo "$3" | tr -c 'A-Za-z0-9.\n' '_')-$(basename "$2")"
+    fi
+    return 1
+}
+
+# same_tours REFERENCE OTHER WHERE: every picture the screenshot tour took
+# into the folder REFERENCE (every window, the File menu and the boxes) is
+# the same in the folder OTHER.
+same_tours() {
+    count=0
+    differ=0
+    for picture in "$1"/*.png; do
+        count=$((count + 1))
+        same_pictures "$picture" "$2/$(basename "$picture")" "$3" || differ=1
+    done
+    [ "$count" -ge 13 ] || fail "the tour took $count pictures, not every window and box"
+    [ "$differ" = 0 ] || exit 1
+    echo "$count pictures of the tour are the same $3"
+}
+
 # Xvfb picks a free display number itself and tells it, so that tests
 # running side by side never share a display.
 start_desktop() {
@@ -55,6 +86,16 @@ start_desktop() {
     done
     echo "FAIL: no virtual display would start"
     exit 1
+}
+
+# The accessibility bus, on the session bus the test runs in (started with
+# dbus-run-session), and the program's accessibility on: the test reads the
+# program as a screen reader does.
+start_accessibility_bus() {
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+    E2E_ATSPI_PID=$!
+    E2E_BUS=$DBUS_SESSION_BUS_ADDRESS
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 }
 
 # Openbox on the display: it frames every window (here left 1, right 1,
@@ -110,6 +151,19 @@ start_program() {
     E2E_PROGRAM_PID=$!
     E2E_MAIN_WINDOW=$(timeout 30 xdotool search --all --sync --onlyvisible --pid "$E2E_PROGRAM_PID" --name "Vantrel Your Aircraft" | head -n 1)
     [ -n "$E2E_MAIN_WINDOW" ] || fail "the main screen did not appear"
+}
+
+# picture_of_main_screen PICTURE COMMAND...: the program started as given,
+# its main screen saved once it has settled, and the program ended.
+picture_of_main_screen() {
+    picture=$1
+    shift
+    start_program "$@"
+    sleep 1
+    import -window "$E2E_MAIN_WINDOW" "$picture"
+    kill "$E2E_PROGRAM_PID"
+    wait "$E2E_PROGRAM_PID" 2>/dev/null || true
+    E2E_PROGRAM_PID=
 }
 
 # Types keys into the main screen.

@@ -19,6 +19,18 @@ stop_print_server() {
     rm -rf "$E2E_CUPS_DIR" || true
 }
 
+# Starts the private server on its settings (its printers too, once set
+# up), and waits until it answers.
+run_print_server() {
+    /usr/sbin/cupsd -f -c "$E2E_CUPS_DIR/etc/cupsd.conf" -s "$E2E_CUPS_DIR/etc/cups-files.conf" &
+    E2E_CUPS_PID=$!
+    for _ in $(seq 100); do
+        lpstat -r 2>/dev/null | grep -q "is running" && break
+        sleep 0.1
+    done
+    lpstat -r | grep -q "is running" || { echo "FAIL: the print server did not start"; exit 1; }
+}
+
 start_print_server() {
     if [ "$(id -u)" != 0 ]; then
         echo "SKIP: printing end to end needs root to run its own print server"
@@ -55,13 +67,7 @@ LogLevel warn
 CONF
     cp /etc/cups/cups-pdf.conf "$E2E_CUPS_DIR/etc/" 2>/dev/null || true
     export CUPS_SERVER="$E2E_CUPS_DIR/run/cups.sock"
-    /usr/sbin/cupsd -f -c "$E2E_CUPS_DIR/etc/cupsd.conf" -s "$E2E_CUPS_DIR/etc/cups-files.conf" &
-    E2E_CUPS_PID=$!
-    for _ in $(seq 100); do
-        lpstat -r 2>/dev/null | grep -q "is running" && break
-        sleep 0.1
-    done
-    lpstat -r | grep -q "is running" || { echo "FAIL: the print server did not start"; exit 1; }
+    run_print_server
     # Set up as cups-pdf's README.Debian recommends: with the default
     # renderer the text Qt prints comes out as Type 3 glyphs no reader can read.
     lpadmin -p VantrelPDF -E -v cups-pdf:/ -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd \

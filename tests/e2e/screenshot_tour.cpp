@@ -1,19 +1,25 @@
 // Opens every window the program has, the way a user reaches it, and saves
 // a picture of each into the folder given as the only argument; then the
-// main screen's open File menu, and the message box and input box of the
-// design range entry. Run it under QT_SCALE_FACTOR or a platform theme to
-// see the program as a desktop shows it.
+// main screen's open File menu, the message box and input box of the
+// design range entry, and File, Print with no print server: its box and
+// the file chooser it offers for a PDF instead. Run it under
+// QT_SCALE_FACTOR or a platform theme to see the program as a desktop
+// shows it.
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
 
 #include <cstdio>
 
+#include "ui/look.h"
 #include "ui/program.h"
 #include "ui/screens/screens.h"
 #include "ui/windows.h"
@@ -47,10 +53,11 @@ bool save(QWidget* widget, const QDir& out, const QString& name)
     return widget->grab().save(file);
 }
 
-// Saves each modal box as it opens, then closes it as Escape would.
+// Saves each modal box as it opens, then closes it as Escape would, but
+// for a box that offers a way on, which it takes, to reach what comes next.
 class BoxTaker : public QObject {
 public:
-    explicit BoxTaker(const QDir& out) : m_out(out)
+    BoxTaker(const QDir& out, const QString& prefix) : m_out(out), m_prefix(prefix)
     {
         connect(&m_poll, &QTimer::timeout, this, &BoxTaker::take);
         m_poll.start(50);
@@ -63,22 +70,38 @@ private:
         QWidget* box = QApplication::activeModalWidget();
         if (!box || !box->isVisible() || box == m_last)
             return;
-        // Taken once it has the keyboard: the activation, which may come
-        // after the box is shown, gives its text field the focus, and a caret
-        // that clearing the focus before then would not take away.
+        // Taken once it has the keyboard and has settled: the activation,
+        // which may come after the box is shown, gives its text field the
+        // focus, and a caret that clearing the focus before then would not
+        // take away; the file chooser reads its folder in the background.
         if (!box->isActiveWindow() && ++m_waited < kPatience) {
             box->activateWindow();
             return;
         }
+        if (++m_polls < kPollsToSettle)
+            return;
         m_waited = 0;
+        m_polls = 0;
         m_last = box;
-        if (save(box, m_out, box->objectName()))
+        if (save(box, m_out, m_prefix + box->objectName()))
             ++m_taken;
+        if (auto* message = qobject_cast<QMessageBox*>(box)) {
+            for (QAbstractButton* button : message->buttons()) {
+                if (message->buttonRole(button) == QMessageBox::AcceptRole
+                    && button != message->button(QMessageBox::Ok)) {
+                    QMetaObject::invokeMethod(button, &QAbstractButton::click, Qt::QueuedConnection);
+                    return;
+                }
+            }
+        }
         QMetaObject::invokeMethod(box, "reject", Qt::QueuedConnection);
     }
 
     static constexpr int kPatience = 40; // polls: two seconds
+    static constexpr int kPollsToSettle = 10;
     QDir m_out;
+    QString m_prefix;
+    int m_polls = 0;
     QTimer m_poll;
     int m_waited = 0;
     // Guarded: the next box may be built where the last one stood.
@@ -90,6 +113,14 @@ private:
 
 int main(int argc, char* argv[])
 {
+    look::beforeApplication(); // as the program starts
+    // No printer to print on, whatever this machine has; and a home folder
+    // of the tour's own, always the same and empty, for the file chooser
+    // to show.
+    qputenv("CUPS_SERVER", "/nonexistent/vantrel-screenshot-tour.sock");
+    const QString home = QDir::temp().filePath(QStringLiteral("vantrel-screenshot-tour"));
+    QDir().mkpath(home + QStringLiteral("/Documents"));
+    qputenv("HOME", QFile::encodeName(home));
     QApplication application(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s OUTPUT-FOLDER\n", argv[0]);
@@ -130,15 +161,21 @@ int main(int argc, char* argv[])
         }
 
         // The design range entry asks with a message box, then an input box.
-        BoxTaker boxes(out);
         if (Window* taildragger = windows.find("Form2")) {
+            BoxTaker boxes(out, QString());
             windows.show("Form2");
             taildragger->select("Option2");
+            saved += boxes.taken();
         }
-        saved += boxes.taken();
+        // File, Print, with no printer: the box, and the file chooser it offers.
+        if (Window* taildragger = windows.find("Form2")) {
+            BoxTaker boxes(out, QStringLiteral("Form2-Print-"));
+            taildragger->menuEntry("mnuFilePrint")->trigger();
+            saved += boxes.taken();
+        }
 
         windows.end();
-        QCoreApplication::exit(saved == int(screens::programScreens().size()) + 3 ? 0 : 1);
+        QCoreApplication::exit(saved == int(screens::programScreens().size()) + 5 ? 0 : 1);
     });
     return application.exec();
 }

@@ -15,9 +15,7 @@ fi
 . "$here/desktop_session.sh"
 
 E2E_WESTON_PID=
-E2E_ATSPI_PID=
 stop_wayland() {
-    stop_process "$E2E_ATSPI_PID"
     stop_process "$E2E_WESTON_PID"
     stop_desktop
 }
@@ -38,8 +36,7 @@ compositor=$(timeout 20 xdotool search --sync --class "Weston Compositor" | head
 [ -n "$compositor" ] && [ -S "$XDG_RUNTIME_DIR/$socket" ] || { cat "$E2E_TMP/weston.log"; fail "weston did not start"; }
 # With no window manager, the keyboard goes to the window under the pointer.
 xdotool mousemove --window "$compositor" 900 700
-/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-E2E_ATSPI_PID=$!
+start_accessibility_bus
 
 # Starts the program with the environment given; waits for its main screen
 # in the accessibility tree.

@@ -17,6 +17,7 @@
 #include "widget_fixture.h"
 
 using namespace vantrel::ui;
+using vantrel::test::Answer;
 using vantrel::test::click;
 using vantrel::test::findWindow;
 
@@ -28,6 +29,8 @@ private slots:
     void showBringsBackAMinimisedWindow();
     void boxesBelongToTheWindowThatOpenedThem_data();
     void boxesBelongToTheWindowThatOpenedThem();
+    void inputBoxesAreWideEnoughForTheirTitles_data();
+    void inputBoxesAreWideEnoughForTheirTitles();
     void wheelLeavesBarsAlone_data();
     void wheelLeavesBarsAlone();
     void platformComesFromTheDesktop_data();
@@ -100,10 +103,12 @@ void DesktopTest::boxesBelongToTheWindowThatOpenedThem_data()
     QTest::addColumn<QStringList>("before");
     QTest::addColumn<QString>("step");
     QTest::addColumn<int>("inputBoxes");
-    QTest::newRow("range reminder and range input on Form2") << QStringList{"Form1.Option2"} << "Form2.Option2" << 1;
+    QTest::addColumn<int>("fileChoosers");
+    QTest::newRow("range reminder and range input on Form2") << QStringList{"Form1.Option2"} << "Form2.Option2" << 1 << 0;
     QTest::newRow("failed calculation on Form4")
-        << QStringList{"Form1.Option2", "Form2.Option1"} << "Form4.CmdTwt" << 0;
-    QTest::newRow("File, Print without a printer on Form5") << QStringList{"Form1.Option3"} << "Form5.mnuFilePrint" << 0;
+        << QStringList{"Form1.Option2", "Form2.Option1"} << "Form4.CmdTwt" << 0 << 0;
+    QTest::newRow("File, Print without a printer, then Save as PDF, on Form5")
+        << QStringList{"Form1.Option3"} << "Form5.mnuFilePrint" << 0 << 1;
 }
 // clang-format on
 
@@ -112,11 +117,14 @@ void DesktopTest::boxesBelongToTheWindowThatOpenedThem()
     QFETCH(QStringList, before);
     QFETCH(QString, step);
     QFETCH(int, inputBoxes);
+    QFETCH(int, fileChoosers);
     for (const QString& earlier : before)
         run(earlier);
     m_fixture.script().expectMessage();
     if (inputBoxes)
         m_fixture.script().expectInput(QStringLiteral("8 to 16"));
+    if (fileChoosers)
+        m_fixture.script().expectFileChooser({}, Answer::Cancel);
     // Another window active at the time must not take the boxes.
     Window* main = findWindow("Form1");
     main->activateWindow();
@@ -124,13 +132,47 @@ void DesktopTest::boxesBelongToTheWindowThatOpenedThem()
 
     run(step);
     const QString owner = step.section(u'.', 0, 0);
-    QCOMPARE(m_fixture.script().seen().size(), 1 + inputBoxes);
+    QCOMPARE(m_fixture.script().seen().size(), 1 + inputBoxes + fileChoosers);
     for (const vantrel::test::BoxPlace& place : m_fixture.script().places()) {
         QCOMPARE(place.transientFor, owner);
         QCOMPARE(place.modality, Qt::ApplicationModal);
         QVERIFY2(std::abs(place.offCentre.x()) <= 1 && std::abs(place.offCentre.y()) <= 1,
                  qPrintable(QStringLiteral("%1,%2 from the middle").arg(place.offCentre.x()).arg(place.offCentre.y())));
     }
+}
+
+// clang-format off
+void DesktopTest::inputBoxesAreWideEnoughForTheirTitles_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("marker");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("taildragger's range") << "Form1.Option2" << "Form2.Option2" << "Enter design cg";
+    QTest::newRow("tricycle's range") << "Form1.Option3" << "Form5.Option1" << "Designers C.G. Range";
+}
+// clang-format on
+
+void DesktopTest::inputBoxesAreWideEnoughForTheirTitles()
+{
+    // A window manager draws the title over the box in its own font, beside
+    // the window's icon and three buttons, and shortens what does not fit
+    // ("Enter ... ign cg"). Room for the title in a 12-point bold font and
+    // four 32-pixel places.
+    QFETCH(QString, screen);
+    QFETCH(QString, marker);
+    QFETCH(QString, title);
+    run(screen);
+    m_fixture.script().expectMessage();
+    m_fixture.script().expectInput(QString());
+    run(marker);
+    QCOMPARE(m_fixture.script().seen().size(), 2);
+    QCOMPARE(m_fixture.script().seen().at(1).title, title);
+    QFont titleFont = QApplication::font();
+    titleFont.setPointSizeF(12);
+    titleFont.setBold(true);
+    const int needed = QFontMetrics(titleFont).horizontalAdvance(title) + 4 * 32;
+    const int width = m_fixture.script().places().at(1).size.width();
+    QVERIFY2(width >= needed, qPrintable(QStringLiteral("%1 pixels wide, %2 needed").arg(width).arg(needed)));
 }
 
 // clang-format off

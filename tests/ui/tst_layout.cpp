@@ -71,6 +71,8 @@ private slots:
     void controlsStandOnTheirTwips_data() { windows_data(); }
     void textsFitTheirBoxes();
     void textsFitTheirBoxes_data() { windows_data(); }
+    void textsKeepTheSizeTheLayoutWasMadeFor();
+    void textsKeepTheSizeTheLayoutWasMadeFor_data() { windows_data(); }
     void labelsBreakAsMeasuringEveryWordWould();
     void labelsBreakAsMeasuringEveryWordWould_data() { windows_data(); }
     void cleanup();
@@ -145,6 +147,22 @@ void LayoutTest::textsFitTheirBoxes()
         const QRect wrapped = metrics.boundingRect(QRect(0, 0, box.width(), 10000), wrap, lines);
         QVERIFY2(wrapped.height() <= box.height() && wrapped.width() <= box.width(),
                  qPrintable(where + " is cut off: " + text));
+    }
+}
+
+void LayoutTest::textsKeepTheSizeTheLayoutWasMadeFor()
+{
+    // The windows were laid out with their fonts at 96 dots per inch of
+    // logical pixels, whatever font DPI or scale the desktop sets: a text
+    // no larger, which would be cut off, nor smaller.
+    QFETCH(QString, window);
+    Window* loaded = load(window);
+    QImage at96(1, 1, QImage::Format_RGB32);
+    at96.setDotsPerMeterX(qRound(96 / 0.0254));
+    at96.setDotsPerMeterY(qRound(96 / 0.0254));
+    for (const QWidget* widget : loaded->findChildren<QWidget*>()) {
+        const QFont& font = widget->font();
+        QCOMPARE(QFontMetricsF(font).height(), QFontMetricsF(QFont(font, &at96)).height());
     }
 }
 

@@ -90,10 +90,10 @@ void MainScreenTest::endings()
 void MainScreenTest::printWithoutPrinterChangesNothing()
 {
     vantrel::test::click(m_main->marker("Option2"));
-    m_fixture.script().expectMessage();
+    m_fixture.script().expectMessage(vantrel::test::Answer::Cancel); // and no PDF instead
     m_main->menuEntry("mnuFilePrint")->trigger();
     QCOMPARE(m_fixture.script().seen().size(), 1);
-    QVERIFY(m_fixture.script().seen().first().informationIcon);
+    QVERIFY(m_fixture.script().seen().first().warningIcon);
     QVERIFY(m_main->marker("Option2")->isChecked());
     QVERIFY(m_main->isVisible());
 }

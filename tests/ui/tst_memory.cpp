@@ -5,6 +5,7 @@
 // use must stay where it was. Not timed.
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QPixmapCache>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -96,6 +97,29 @@ Round along(Road road)
     };
 }
 
+// File, Print with no printer, the offer of a PDF taken, the file chooser
+// drawn and cancelled.
+Round fileChooserShownAndCancelled()
+{
+    return [](Windows& windows, ModalScript& script) {
+        int choosers = 0;
+        script.answerEvery([&choosers](const SeenBox& box) {
+            // Drawn as a user sees it, once it has read its folder.
+            QTest::qWait(50);
+            QApplication::activeModalWidget()->grab();
+            choosers += box.isFileChooser;
+            return Reply{box.isFileChooser ? Answer::Cancel : Answer::Ok, {}};
+        });
+        windows.find("Form1")->menuEntry("mnuFilePrint")->trigger();
+        settle();
+        script.answerEvery({});
+        script.reset();
+        QCOMPARE(choosers, 1);
+        if (qEnvironmentVariableIsSet("CLEARPIX"))
+            QPixmapCache::clear();
+    };
+}
+
 QString kilobytes(std::size_t bytes)
 {
     return QString::number(double(bytes) / 1024, 'f', 1) + QStringLiteral(" kB");
@@ -126,6 +150,7 @@ void MemoryTest::unloadGivesBackWhatLoadTook_data()
         << along({"Option2", "Form2", "Option2", "HsbRW", "Option1", "Form4", {"CmdTwt", "Cmdrwcg"}});
     QTest::newRow("tricycle road with its boxes, closed by the close boxes")
         << along({"Option3", "Form5", "Option1", "HsbRW", "Optrcg", "Form6", {"Command1", "Command2"}});
+    QTest::newRow("file chooser for a PDF shown and cancelled") << fileChooserShownAndCancelled();
 }
 // clang-format on
 

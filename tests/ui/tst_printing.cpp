@@ -1,9 +1,11 @@
 // File, Print as it reaches paper: one page at the window's size on the
 // screen, drawn as text and lines that a PDF reader reads back, showing the
-// window as it looks at that moment, but for the keyboard focus; and a job
-// that fails, at the start or at the end, is reported.
+// window as it looks at that moment, but for the keyboard focus; each way a
+// job can fail is reported with what to do; and where there is no printer,
+// the same page goes into a PDF file if the user asks for one.
 
 #include <QAbstractButton>
+#include <QDate>
 #include <QPaintEngine>
 #include <QPlainTextEdit>
 #include <QPrinter>
@@ -12,6 +14,9 @@
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include <algorithm>
+#include <memory>
 
 #include "ui/controls.h"
 #include "ui/look.h"
@@ -22,7 +27,9 @@
 
 using namespace vantrel::ui;
 using vantrel::test::activate;
+using vantrel::test::Answer;
 using vantrel::test::click;
+using vantrel::test::trigger;
 
 namespace {
 
@@ -90,7 +97,12 @@ QRectF placeOf(const QList<Word>& words, const QString& text)
 // File, Print on the given printer rather than the default one.
 void printWindow(const Window& window, QPrinter& printer)
 {
-    reportPrintResult(window, printOn(printer, *window.inside(), documentName(window)), printer.printerName());
+    reportPrintResult(window, {printOn(printer, *window.inside(), documentName(window)), printer.printerName(), {}});
+}
+
+QStringList filesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
 }
 
 } // namespace
@@ -100,25 +112,50 @@ class PrintingTest : public vantrel::test::ProgramTest {
 
 private slots:
     void init();
+    void cleanup();
     void aCalculatedScreenPrintsAsTextOnOnePage();
     void typedAndScrolledTextPrintsAsShown_data();
     void typedAndScrolledTextPrintsAsShown();
     void theFocusRingStaysOffThePaper();
     void aJobLostAtTheEndIsReported();
     void aPrinterThatWillNotStartIsReported();
+    void eachOutcomeIsReported_data();
+    void eachOutcomeIsReported();
+    void withNoPrintServerThePageCanBeSavedAsPdf();
+    void aPdfIsWrittenOnlyWhenAskedFor_data();
+    void aPdfIsWrittenOnlyWhenAskedFor();
+    void thePdfIsOfferedInASensiblePlace_data();
+    void thePdfIsOfferedInASensiblePlace();
 
 private:
     Window* open(const char* name);
     QString printToPdf(Window* window);
+    // File, Print on the window, with no print server here: the box and, if
+    // its offer is taken, the file chooser, answered as given.
+    void printWithNoPrintServer(Window* window, Answer offer, Answer chooser = Answer::Cancel,
+                                const QString& typed = {}, bool thenAMessage = false);
 
-    QTemporaryDir m_folder;
+    // The user's home folder for each test: where the file chooser opens,
+    // and where the pages go.
+    std::unique_ptr<QTemporaryDir> m_home;
+    QString m_folder;
 };
 
 void PrintingTest::init()
 {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         QSKIP("pdftotext (poppler-utils) is needed to read the printed page back");
+    m_home = std::make_unique<QTemporaryDir>();
+    m_folder = m_home->path();
+    qputenv("HOME", m_folder.toUtf8());
+    qunsetenv("XDG_CONFIG_HOME"); // so the documents folder is the home's Documents
     ProgramTest::init();
+}
+
+void PrintingTest::cleanup()
+{
+    ProgramTest::cleanup();
+    m_home.reset();
 }
 
 Window* PrintingTest::open(const char* name)
@@ -129,7 +166,7 @@ Window* PrintingTest::open(const char* name)
 
 QString PrintingTest::printToPdf(Window* window)
 {
-    const QString pdf = m_folder.filePath(window->objectName() + QStringLiteral(".pdf"));
+    const QString pdf = QDir(m_folder).filePath(window->objectName() + QStringLiteral(".pdf"));
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
@@ -204,7 +241,7 @@ void PrintingTest::theFocusRingStaysOffThePaper()
     screen->button("CmdECG")->setFocus();
     QVERIFY(screen->findChild<FocusRing*>()->isVisible());
     const QString pdf = printToPdf(screen);
-    const QString page = m_folder.filePath(QStringLiteral("page"));
+    const QString page = QDir(m_folder).filePath(QStringLiteral("page"));
     poppler(QStringLiteral("pdftoppm"), {"-r", "96", "-png", "-singlefile", pdf, page});
     const QImage paper(page + QStringLiteral(".png"));
     QVERIFY(!paper.isNull());
@@ -231,6 +268,7 @@ void PrintingTest::aJobLostAtTheEndIsReported()
     QCOMPARE(m_fixture.script().seen().size(), 1);
     QCOMPARE(m_fixture.script().seen().first().title, QStringLiteral("Print"));
     QVERIFY(m_fixture.script().seen().first().text.contains(QLatin1String("could not be printed")));
+    QVERIFY(m_fixture.script().seen().first().warningIcon);
 }
 
 void PrintingTest::aPrinterThatWillNotStartIsReported()
@@ -239,12 +277,186 @@ void PrintingTest::aPrinterThatWillNotStartIsReported()
     QVERIFY(screen);
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(m_folder.filePath(QStringLiteral("no such folder/Form1.pdf")));
+    printer.setOutputFileName(QDir(m_folder).filePath(QStringLiteral("no such folder/Form1.pdf")));
     m_fixture.script().expectMessage();
     QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
     printWindow(*screen, printer);
     QCOMPARE(m_fixture.script().seen().size(), 1);
     QVERIFY(m_fixture.script().seen().first().text.contains(QLatin1String("would not start")));
+    QVERIFY(m_fixture.script().seen().first().warningIcon);
+}
+
+// clang-format off
+void PrintingTest::eachOutcomeIsReported_data()
+{
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("detail");
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<bool>("offersPdf");
+    QTest::newRow("print server cannot be reached") << int(PrintResult::NoPrintServer) << "Connection refused" << "the print server cannot be reached" << true;
+    QTest::newRow("no printer set up") << int(PrintResult::NoPrinter) << "" << "no printer is set up" << true;
+    QTest::newRow("printers, none the default") << int(PrintResult::NoDefaultPrinter) << "" << "no printer is chosen as the default printer" << true;
+    QTest::newRow("printer not accepting jobs") << int(PrintResult::NotAcceptingJobs) << "" << "the printer \"Office\" is not accepting jobs" << false;
+    QTest::newRow("printer paused") << int(PrintResult::Paused) << "paused" << "the printer \"Office\" is paused" << false;
+    QTest::newRow("printer would not start") << int(PrintResult::WouldNotStart) << "" << "the printer \"Office\" would not start" << false;
+    QTest::newRow("job refused as it was handed on") << int(PrintResult::FailedAtTheEnd) << "Forbidden" << "the print server did not take the job for the printer \"Office\": Forbidden." << false;
+    QTest::newRow("job lost as it was handed on") << int(PrintResult::FailedAtTheEnd) << "" << "the job for the printer \"Office\" was lost" << false;
+}
+// clang-format on
+
+void PrintingTest::eachOutcomeIsReported()
+{
+    // Each an orderly box with the warning icon, naming what happened and
+    // what to do; where there is no printer at all, it offers a PDF instead.
+    QFETCH(int, result);
+    QFETCH(QString, detail);
+    QFETCH(QString, said);
+    QFETCH(bool, offersPdf);
+    Window* screen = open("Form2");
+    QVERIFY(screen);
+    m_fixture.script().expectMessage(Answer::Cancel);
+    reportPrintResult(*screen, {PrintResult(result), QStringLiteral("Office"), detail});
+    QCOMPARE(m_fixture.script().seen().size(), 1);
+    const vantrel::test::SeenBox& box = m_fixture.script().seen().first();
+    QCOMPARE(box.title, QStringLiteral("Print"));
+    QVERIFY(box.warningIcon);
+    QVERIFY2(box.text.startsWith(QLatin1String("This window could not be printed: ") + said), qPrintable(box.text));
+    QVERIFY2(box.text.contains(QLatin1String("then choose File, Print again.")), qPrintable(box.text));
+    QCOMPARE(box.choice, offersPdf ? QStringLiteral("Save as PDF...") : QString());
+    QVERIFY(filesIn(m_folder).isEmpty());
+}
+
+void PrintingTest::printWithNoPrintServer(Window* window, Answer offer, Answer chooser, const QString& typed,
+                                          bool thenAMessage)
+{
+    m_fixture.script().expectMessage(offer);
+    if (offer == Answer::Ok)
+        m_fixture.script().expectFileChooser(typed, chooser);
+    if (thenAMessage)
+        m_fixture.script().expectMessage();
+    const auto print = std::ranges::find(window->design().menu, MenuRole::Print, &MenuEntry::role);
+    QVERIFY(print != window->design().menu.end());
+    trigger(window, print->name);
+    QVERIFY(!m_fixture.script().seen().isEmpty());
+    QVERIFY2(m_fixture.script().seen().first().text.contains(QLatin1String("the print server cannot be reached")),
+             qPrintable(m_fixture.script().seen().first().text));
+}
+
+void PrintingTest::withNoPrintServerThePageCanBeSavedAsPdf()
+{
+    // The widget tests have no print server (CUPS_SERVER names none).
+    Window* screen = open("Form2");
+    QVERIFY(screen);
+    click(screen->button("CmdOEW"));
+    click(screen->button("CmdECG"));
+    printWithNoPrintServer(screen, Answer::Ok, Answer::Ok);
+    QCOMPARE(m_fixture.script().seen().size(), 2);
+    const QString offered = m_fixture.script().seen().at(1).text;
+    const QString expected = QDir(m_folder).filePath(
+        QStringLiteral("Vantrel Weight and Balance V 1.2 %1.pdf").arg(QDate::currentDate().toString(Qt::ISODate)));
+    QCOMPARE(offered, expected);
+    QCOMPARE(filesIn(m_folder).join(u'|'), QFileInfo(expected).fileName());
+
+    // The page the printer would get: the same words in the same places, as text.
+    const QList<Word> saved = wordsOf(expected);
+    QVERIFY(!placeOf(saved, QStringLiteral("7.11")).isNull());
+    QVERIFY(!placeOf(saved, QStringLiteral("492")).isNull());
+    const QList<Word> printed = wordsOf(printToPdf(screen));
+    QCOMPARE(saved.size(), printed.size());
+    for (qsizetype i = 0; i < saved.size(); ++i) {
+        QCOMPARE(saved[i].text, printed[i].text);
+        QVERIFY2(QLineF(saved[i].box.topLeft(), printed[i].box.topLeft()).length() < 0.5, qPrintable(saved[i].text));
+    }
+}
+
+// clang-format off
+void PrintingTest::aPdfIsWrittenOnlyWhenAskedFor_data()
+{
+    QTest::addColumn<Answer>("offer");
+    QTest::addColumn<Answer>("chooser");
+    QTest::addColumn<QString>("typed"); // in the home folder
+    QTest::addColumn<QStringList>("written");
+    QTest::addColumn<QString>("failure");
+    QTest::newRow("offer cancelled") << Answer::Cancel << Answer::Cancel << "" << QStringList{} << "";
+    QTest::newRow("offer closed by its frame") << Answer::CloseBox << Answer::Cancel << "" << QStringList{} << "";
+    QTest::newRow("file chooser cancelled") << Answer::Ok << Answer::Cancel << "" << QStringList{} << "";
+    QTest::newRow("file chooser closed by its frame") << Answer::Ok << Answer::CloseBox << "" << QStringList{} << "";
+    QTest::newRow("a name of the user's, given no suffix") << Answer::Ok << Answer::Ok << "for the inspector" << QStringList{"for the inspector.pdf"} << "";
+    QTest::newRow("a folder that cannot be written") << Answer::Ok << Answer::Ok << "a file, not a folder/page.pdf" << QStringList{"a file, not a folder"} << "The page could not be saved as";
+}
+// clang-format on
+
+void PrintingTest::aPdfIsWrittenOnlyWhenAskedFor()
+{
+    QFETCH(Answer, offer);
+    QFETCH(Answer, chooser);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, written);
+    QFETCH(QString, failure);
+    QFile blocking(QDir(m_folder).filePath(QStringLiteral("a file, not a folder")));
+    if (typed.startsWith(blocking.fileName().section(u'/', -1))) {
+        QVERIFY(blocking.open(QIODevice::WriteOnly));
+        blocking.close();
+    }
+    Window* screen = open("Form3");
+    QVERIFY(screen);
+    printWithNoPrintServer(screen, offer, chooser, typed.isEmpty() ? QString() : QDir(m_folder).filePath(typed),
+                           !failure.isEmpty());
+    QCOMPARE(filesIn(m_folder), written);
+    if (failure.isEmpty())
+        return;
+    const vantrel::test::SeenBox& box = m_fixture.script().seen().last();
+    QVERIFY2(box.text.startsWith(failure), qPrintable(box.text));
+    QVERIFY(box.warningIcon);
+    QCOMPARE(box.title, QStringLiteral("Save as PDF"));
+
+    // Once the cause is gone, the next File, Print saves the page.
+    QVERIFY(blocking.remove());
+    m_fixture.script().reset();
+    printWithNoPrintServer(screen, Answer::Ok, Answer::Ok);
+    QCOMPARE(filesIn(m_folder).size(), 1);
+}
+
+// clang-format off
+void PrintingTest::thePdfIsOfferedInASensiblePlace_data()
+{
+    QTest::addColumn<bool>("documents");
+    QTest::addColumn<QString>("taken");
+    QTest::addColumn<QString>("offered");
+    QTest::newRow("the home folder") << false << "" << "Vantrel V 1.2 %1.pdf";
+    QTest::newRow("the documents folder, where there is one") << true << "" << "Documents/Vantrel V 1.2 %1.pdf";
+    QTest::newRow("a name that is taken gets a number") << false << "Vantrel V 1.2 %1.pdf" << "Vantrel V 1.2 %1 (2).pdf";
+}
+// clang-format on
+
+void PrintingTest::thePdfIsOfferedInASensiblePlace()
+{
+    // The information screen's title is its version alone; the file says
+    // whose it is, what it shows and when.
+    QFETCH(bool, documents);
+    QFETCH(QString, taken);
+    QFETCH(QString, offered);
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    const QDir home(m_folder);
+    if (documents)
+        QVERIFY(home.mkdir(QStringLiteral("Documents")));
+    if (!taken.isEmpty()) {
+        QFile file(home.filePath(taken.arg(today)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    Window* screen = open("Form3");
+    QVERIFY(screen);
+    printWithNoPrintServer(screen, Answer::Ok, Answer::Cancel);
+    QCOMPARE(m_fixture.script().seen().at(1).text, home.filePath(offered.arg(today)));
+
+    // After a page is saved in a folder of the user's choice, the next is offered there too.
+    const QString elsewhere = home.filePath(QStringLiteral("pages"));
+    QVERIFY(home.mkdir(QStringLiteral("pages")));
+    m_fixture.script().reset();
+    printWithNoPrintServer(screen, Answer::Ok, Answer::Ok, QDir(elsewhere).filePath(QStringLiteral("first.pdf")));
+    m_fixture.script().reset();
+    printWithNoPrintServer(screen, Answer::Ok, Answer::Cancel);
+    QCOMPARE(QFileInfo(m_fixture.script().seen().at(1).text).absolutePath(), elsewhere);
 }
 
 VANTREL_UI_TEST_MAIN(PrintingTest)

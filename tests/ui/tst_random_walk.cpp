@@ -66,10 +66,13 @@ quint64 fromEnvironment(const char* name, quint64 fallback)
     return ok ? value : fallback;
 }
 
-// What a hurried user answers: mostly OK, now and then Cancel or the close box.
+// What a hurried user answers: mostly OK, now and then Cancel or the close
+// box. A file chooser is always left without saving: the walk writes no file.
 Reply randomReply(const SeenBox& box, std::mt19937& random)
 {
     const int roll = std::uniform_int_distribution<int>(0, 9)(random);
+    if (box.isFileChooser)
+        return {roll < 7 ? Answer::Cancel : Answer::CloseBox, {}};
     if (!box.isInput)
         return {roll < 7 ? Answer::Ok : Answer::CloseBox, {}};
     if (roll < 6)
@@ -86,7 +89,8 @@ QString answered(const std::vector<AnsweredBox>& boxes)
                                                              : "close box";
         const QString typed = b.box.isInput && b.reply.answer == Answer::Ok ? " \"" + b.reply.typed + '"' : "";
         const QString meanwhile = b.meanwhile.isEmpty() ? "" : " after " + b.meanwhile;
-        parts << QStringLiteral("%1 %2%3%4").arg(b.box.isInput ? "input" : "message", how, typed, meanwhile);
+        const char* kind = b.box.isInput ? "input" : b.box.isFileChooser ? "file chooser" : "message";
+        parts << QStringLiteral("%1 %2%3%4").arg(kind, how, typed, meanwhile);
     }
     return parts.isEmpty() ? QString() : " [" + parts.join("; ") + ']';
 }

@@ -3,7 +3,9 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QClipboard>
 #include <QFile>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -14,6 +16,7 @@
 #include "widget_fixture.h"
 
 using namespace vantrel::ui;
+using vantrel::test::Answer;
 using vantrel::test::click;
 using vantrel::test::findWindow;
 using vantrel::test::trigger;
@@ -59,6 +62,8 @@ private slots:
     void disagreeEndsWithSeveralWindowsOpen();
     void typedTextIsPrintedThenLostOnUnload_data();
     void typedTextIsPrintedThenLostOnUnload();
+    void pastingTakesOnlyText_data();
+    void pastingTakesOnlyText();
     void helpOpensAtItsTopEveryTime();
     void theWholeDisclaimerShowsInItsBox();
     void storedLines_data();
@@ -308,7 +313,7 @@ void ReferenceScreensTest::typedTextIsPrintedThenLostOnUnload()
     const QImage after = printedLook(first, box);
     QVERIFY(before.copy(box->geometry()) != after.copy(box->geometry()));
 
-    m_fixture.script().expectMessage(); // no printer here
+    m_fixture.script().expectMessage(Answer::Cancel); // no printer here, and no PDF instead
     first->menuEntry(print.toStdString())->trigger();
     QCOMPARE(m_fixture.script().seen().size(), 1);
     QVERIFY(m_fixture.script().seen().first().text.contains("could not be printed"));
@@ -318,6 +323,48 @@ void ReferenceScreensTest::typedTextIsPrintedThenLostOnUnload()
     Window* again = open(window);
     QVERIFY(again);
     QCOMPARE(textBoxOf(again)->toPlainText(), stored(resource));
+}
+
+// clang-format off
+void ReferenceScreensTest::pastingTakesOnlyText_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QKeySequence>("paste");
+    QTest::addColumn<QString>("clipboard"); // null: a clipboard that offers nothing
+    QTest::addColumn<QString>("pasted");
+    QTest::newRow("Ctrl+V of nothing into the notes") << "Form3" << QKeySequence("Ctrl+V") << QString() << "";
+    QTest::newRow("Shift+Insert of nothing into the notes") << "Form3" << QKeySequence("Shift+Insert") << QString() << "";
+    QTest::newRow("Ctrl+V of nothing into the help") << "Form7" << QKeySequence("Ctrl+V") << QString() << "";
+    QTest::newRow("Shift+Insert of nothing into the help") << "Form7" << QKeySequence("Shift+Insert") << QString() << "";
+    QTest::newRow("Ctrl+V of text into the notes") << "Form3" << QKeySequence("Ctrl+V") << "8 to 16 aft" << "8 to 16 aft";
+    QTest::newRow("Shift+Insert of text into the help") << "Form7" << QKeySequence("Shift+Insert") << "d2 = 152" << "d2 = 152";
+    QTest::newRow("Ctrl+V of an empty text") << "Form3" << QKeySequence("Ctrl+V") << "" << "";
+}
+// clang-format on
+
+void ReferenceScreensTest::pastingTakesOnlyText()
+{
+    // As on a freshly started X11 desktop, where no program owns the
+    // clipboard: it offers no format at all. Qt 6.4 crashed inserting that.
+    QFETCH(QString, window);
+    QFETCH(QKeySequence, paste);
+    QFETCH(QString, clipboard);
+    QFETCH(QString, pasted);
+    Window* screen = open(window);
+    QVERIFY(screen);
+    QPlainTextEdit* box = textBoxOf(screen);
+    box->setFocus();
+    QTest::keyClicks(box, kTyped);
+    if (clipboard.isNull())
+        QGuiApplication::clipboard()->setMimeData(new QMimeData);
+    else
+        QGuiApplication::clipboard()->setText(clipboard);
+    QVERIFY(QGuiApplication::clipboard()->mimeData());
+    QCOMPARE(QGuiApplication::clipboard()->mimeData()->formats().isEmpty(), clipboard.isNull());
+
+    QTest::keySequence(box, paste);
+    QCOMPARE(box->toPlainText(),
+             kTyped + pasted + stored(window == "Form3" ? ":/texts/information.txt" : ":/texts/help.txt"));
 }
 
 void ReferenceScreensTest::theWholeDisclaimerShowsInItsBox()

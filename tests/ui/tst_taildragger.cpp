@@ -466,7 +466,7 @@ void TaildraggerTest::printEntries()
     Window* screen = window == "Form2" ? m_form2 : nextStep();
     QVERIFY(screen);
     // The tests have no printer, so File, Print says so instead of printing.
-    m_fixture.script().expectMessage();
+    m_fixture.script().expectMessage(Answer::Cancel);
     screen->menuEntry("mnuFilePrint")->trigger();
     QCOMPARE(m_fixture.script().seen().size(), 1);
     QCOMPARE(m_fixture.script().seen().first().title, "Print");

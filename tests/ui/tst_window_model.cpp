@@ -408,13 +408,14 @@ void WindowModelTest::printWithoutPrinterSaysSo()
     m_fixture.windows().show("TestWindow");
     Window* window = m_fixture.windows().find("TestWindow");
     window->setText("Value", "kept");
-    m_fixture.script().expectMessage();
+    m_fixture.script().expectMessage(vantrel::test::Answer::Cancel); // and no PDF instead
     window->menuEntry("mnuFilePrint")->trigger();
     QCOMPARE(m_fixture.script().seen().size(), 1);
     const vantrel::test::SeenBox box = m_fixture.script().seen().first();
-    QVERIFY(box.informationIcon);
+    QVERIFY(box.warningIcon);
     QVERIFY2(box.text.contains("could not be printed"), qPrintable(box.text));
-    QVERIFY2(box.text.contains("no printer"), qPrintable(box.text));
+    // The widget tests name a print server that is not there.
+    QVERIFY2(box.text.contains("the print server cannot be reached"), qPrintable(box.text));
     QCOMPARE(window->text("Value"), QString("kept"));
     QVERIFY(window->isVisible());
 }

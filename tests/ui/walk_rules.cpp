@@ -127,7 +127,7 @@ QString kinds(const std::vector<AnsweredBox>& boxes)
 {
     QStringList names;
     for (const AnsweredBox& b : boxes)
-        names << (b.box.isInput ? "input" : "message");
+        names << (b.box.isInput ? "input" : b.box.isFileChooser ? "file chooser" : "message");
     return names.isEmpty() ? QStringLiteral("none") : names.join(", ");
 }
 
@@ -437,6 +437,10 @@ QStringList Rules::checkBoxes(const std::vector<AnsweredBox>& boxes) const
         expected = QStringLiteral("message, input");
     else if (m_pending.calculationFails || (m_pending.printing && !boxes.empty()))
         expected = QStringLiteral("message"); // a failed calculation, or a print with no printer
+    // With no printer, the box offers a PDF instead; taking it opens the file chooser.
+    if (m_pending.printing && !boxes.empty() && !boxes.front().box.choice.isEmpty()
+        && boxes.front().reply.answer == Answer::Ok)
+        expected = QStringLiteral("message, file chooser");
     if (kinds(boxes) != expected)
         broken << "rule 8, modal boxes: " + kinds(boxes) + " appeared, expected " + expected;
     return broken;

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -11,6 +12,7 @@
 #include <QStyleOptionSlider>
 #include <QWindow>
 
+#include "ui/look.h"
 #include "ui/program.h"
 #include "ui/window.h"
 #include "ui/windows.h"
@@ -53,6 +55,8 @@ QString transientParentName(const QWidget* box)
 void prepareHeadlessEnvironment()
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // As the program starts: the tests run under the desktop settings of scale and font DPI.
+    ui::look::beforeApplication();
     // Widget tests never reach a real print server.
     qputenv("CUPS_SERVER", "/nonexistent/vantrel-test-cups.sock");
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
@@ -73,12 +77,17 @@ ModalScript::ModalScript()
 
 void ModalScript::expectMessage(Answer answer)
 {
-    m_expected.push_back({false, {}, answer});
+    m_expected.push_back({Kind::Message, {}, answer});
 }
 
 void ModalScript::expectInput(const QString& typed, Answer answer)
 {
-    m_expected.push_back({true, typed, answer});
+    m_expected.push_back({Kind::Input, typed, answer});
+}
+
+void ModalScript::expectFileChooser(const QString& typed, Answer answer)
+{
+    m_expected.push_back({Kind::FileChooser, typed, answer});
 }
 
 void ModalScript::answerEvery(Answerer answerer)
@@ -109,25 +118,38 @@ void ModalScript::poll()
         return;
     auto* message = qobject_cast<QMessageBox*>(modal);
     auto* input = qobject_cast<QInputDialog*>(modal);
-    SeenBox box{input != nullptr, modal->windowTitle(), {}, false};
+    auto* chooser = qobject_cast<QFileDialog*>(modal);
+    SeenBox box;
+    box.isInput = input != nullptr;
+    box.isFileChooser = chooser != nullptr;
+    box.title = modal->windowTitle();
     if (message) {
         box.text = message->text();
         box.informationIcon = message->icon() == QMessageBox::Information;
+        box.warningIcon = message->icon() == QMessageBox::Warning;
+        for (QAbstractButton* button : message->buttons()) {
+            if (message->buttonRole(button) == QMessageBox::AcceptRole && button != message->button(QMessageBox::Ok))
+                box.choice = button->text();
+        }
     } else if (input) {
         box.text = input->labelText();
+    } else if (chooser) {
+        box.text = chooser->selectedFiles().value(0);
     }
+    const Kind kind = chooser ? Kind::FileChooser : input ? Kind::Input : Kind::Message;
+    const bool known = message || input || chooser;
     const QWidget* parent = modal->parentWidget();
     const QPointF offCentre =
         parent ? QRectF(modal->frameGeometry()).center() - QRectF(parent->window()->frameGeometry()).center()
                : QPointF();
-    const BoxPlace place{transientParentName(modal), modal->windowModality(), offCentre};
-    if (m_answerer && (message || input)) {
+    const BoxPlace place{transientParentName(modal), modal->windowModality(), offCentre, modal->size()};
+    if (m_answerer && known) {
         m_seen << box;
         m_places << place;
         answer(modal, m_answerer(box));
         return;
     }
-    const bool matches = !m_expected.empty() && m_expected.front().isInput == box.isInput && (message || input);
+    const bool matches = known && !m_expected.empty() && m_expected.front().kind == kind;
     if (!matches) {
         m_unexpected << QStringLiteral("unexpected modal box \"%1\": %2").arg(box.title, box.text);
         modal->close();
@@ -144,10 +166,27 @@ void ModalScript::answer(QWidget* modal, const Reply& reply)
 {
     auto* message = qobject_cast<QMessageBox*>(modal);
     auto* input = qobject_cast<QInputDialog*>(modal);
+    auto* chooser = qobject_cast<QFileDialog*>(modal);
     if (reply.answer == Answer::CloseBox) {
         modal->close();
     } else if (message) {
-        message->button(QMessageBox::Ok)->click();
+        const QMessageBox::ButtonRole role =
+            reply.answer == Answer::Ok ? QMessageBox::AcceptRole : QMessageBox::RejectRole;
+        for (QAbstractButton* button : message->buttons()) {
+            if (message->buttonRole(button) == role) {
+                button->click();
+                return;
+            }
+        }
+        modal->close();
+    } else if (chooser) {
+        if (reply.answer != Answer::Ok) {
+            chooser->reject();
+            return;
+        }
+        if (!reply.typed.isEmpty())
+            chooser->selectFile(reply.typed);
+        static_cast<QDialog*>(chooser)->accept(); // as its Save button does
     } else if (reply.answer == Answer::Ok) {
         input->setTextValue(reply.typed);
         input->accept();

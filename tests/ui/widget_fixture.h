@@ -39,20 +39,26 @@ enum class Answer { Ok, Cancel, CloseBox };
 struct SeenBox {
     bool isInput = false;
     QString title;
-    QString text;
+    QString text; // the prompt; for a file chooser, the file it offers
     bool informationIcon = false;
+    bool warningIcon = false;
+    QString choice = {}; // a message box's button that takes a way on, if it has one
+    bool isFileChooser = false;
 };
 
 // Where a box stood: the name of the window it is transient for (empty when
-// it stands loose), how modal it was, and how far the middle of its frame
-// stood from the middle of its parent's frame.
+// it stands loose), how modal it was, how far the middle of its frame
+// stood from the middle of its parent's frame, and its size.
 struct BoxPlace {
     QString transientFor;
     Qt::WindowModality modality = Qt::NonModal;
     QPointF offCentre;
+    QSize size = {};
 };
 
-// How a box is answered; `typed` goes into an input box before OK.
+// How a box is answered; `typed` goes into an input box before OK, and
+// into a file chooser's name field (unless empty: the name it offers).
+// OK on a message box that offers a way on takes it.
 struct Reply {
     Answer answer = Answer::Ok;
     QString typed;
@@ -67,6 +73,7 @@ public:
 
     void expectMessage(Answer answer = Answer::Ok);
     void expectInput(const QString& typed, Answer answer = Answer::Ok);
+    void expectFileChooser(const QString& typed = {}, Answer answer = Answer::Ok);
     // From now on every message and input box is answered by `answerer`
     // instead of the expectations; reset() keeps it.
     void answerEvery(Answerer answerer);
@@ -77,8 +84,9 @@ public:
     void reset();
 
 private:
+    enum class Kind { Message, Input, FileChooser };
     struct Expectation {
-        bool isInput;
+        Kind kind;
         QString typed;
         Answer answer;
     };
