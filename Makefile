@@ -12,6 +12,9 @@ PACKAGES_TEST    := xvfb xauth xdotool imagemagick cups printer-driver-cups-pdf 
                     openbox wmctrl x11-utils weston qt6-wayland qt6ct \
                     dbus at-spi2-core python3-pyatspi \
                     appstream desktop-file-utils man-db clang-format-14
+# The end-to-end tests also run under the window managers of GNOME (mutter)
+# and KDE (kwin, with its Breeze frame), on X11, and on two monitors (xrandr):
+PACKAGES_TEST    += mutter kwin-x11 kwin-style-breeze x11-xserver-utils
 PACKAGES_FUZZ    := clang-16 libclang-rt-16-dev
 # Benchmarks: start-up under a virtual display, instructions counted by
 # callgrind, printing to a PDF printer:
