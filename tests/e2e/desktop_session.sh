@@ -73,11 +73,16 @@ start_window_manager() {
         exit 77
     fi
     mkdir -p "$E2E_TMP/home" "$E2E_TMP/config" "$E2E_TMP/cache" "$E2E_TMP/data"
+    # kwin's shortcut service: Plasma 5 (Debian 12) has the bus start it when
+    # kwin asks; Plasma 6 (Debian 13) has the session start it beforehand.
+    with_shortcuts=:
+    [ "$E2E_WM" != kwin ] ||
+        with_shortcuts='for daemon in /usr/lib/*/libexec/kglobalacceld; do [ ! -x "$daemon" ] || "$daemon" & done'
     # kwin and its shortcut service are Qt programs: the test's Qt settings
     # (the offscreen platform, a scale) are for the program alone.
     env -u QT_QPA_PLATFORM -u QT_SCALE_FACTOR HOME="$E2E_TMP/home" XDG_CONFIG_HOME="$E2E_TMP/config" \
         XDG_CACHE_HOME="$E2E_TMP/cache" XDG_DATA_HOME="$E2E_TMP/data" \
-        dbus-run-session -- sh -c 'echo $$ >"$0"; exec "$@"' "$E2E_TMP/wm.pid" "$@" >"$E2E_TMP/wm.log" 2>&1 &
+        dbus-run-session -- sh -c "$with_shortcuts"'; echo $$ >"$0"; exec "$@"' "$E2E_TMP/wm.pid" "$@" >"$E2E_TMP/wm.log" 2>&1 &
     for _ in $(seq 100); do
         E2E_WM_PID=$(cat "$E2E_TMP/wm.pid" 2>/dev/null || true)
         [ -n "$E2E_WM_PID" ] && xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
