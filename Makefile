@@ -35,6 +35,9 @@ PACKAGES_TEST    += orca speech-dispatcher speech-dispatcher-espeak-ng
 PACKAGES_TEST    += x11-xserver-utils
 # xclip, to own and read the clipboard in the paste test:
 PACKAGES_TEST    += xclip
+# The end-to-end tests also run under the window managers of GNOME (mutter)
+# and KDE (kwin, with its Breeze frame), on X11, and on two monitors (xrandr):
+PACKAGES_TEST    += mutter kwin-x11 kwin-style-breeze
 # Benchmarks: start-up under a virtual display, instructions counted by
 # callgrind, printing to a PDF printer:
 PACKAGES_BENCH   := libbenchmark-dev xvfb xauth cups printer-driver-cups-pdf valgrind

@@ -12,6 +12,7 @@
 #include <QScrollBar>
 
 #include <cmath>
+#include <utility>
 
 #include "core/numeric_text.h"
 #include "ui/accessibility.h"
@@ -468,12 +469,30 @@ void Window::select(std::string_view markerName)
     found->setChecked(true);
 }
 
+namespace {
+
+Window* g_handlerWindow = nullptr;
+
+} // namespace
+
+Window* Window::handlerWindow()
+{
+    return g_handlerWindow;
+}
+
+void Window::run(const std::function<void()>& handler)
+{
+    Window* const outer = std::exchange(g_handlerWindow, this);
+    handler();
+    g_handlerWindow = outer;
+}
+
 void Window::onClick(std::string_view name, std::function<void()> handler)
 {
     if (QAction* entry = menuEntry(name))
-        connect(entry, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
+        connect(entry, &QAction::triggered, this, [this, handler = std::move(handler)] { run(handler); });
     else if (QAbstractButton* found = button(name))
-        connect(found, &QAbstractButton::clicked, this, [handler = std::move(handler)] { handler(); });
+        connect(found, &QAbstractButton::clicked, this, [this, handler = std::move(handler)] { run(handler); });
     else
         missing(name, "button or menu entry");
 }
@@ -485,9 +504,9 @@ void Window::onSelect(std::string_view markerName, std::function<void()> handler
         missing(markerName, "marker");
     // toggled(true) fires on a real change of selection only, so clicking
     // the marker that is already selected runs nothing.
-    connect(found, &QAbstractButton::toggled, this, [handler = std::move(handler)](bool on) {
+    connect(found, &QAbstractButton::toggled, this, [this, handler = std::move(handler)](bool on) {
         if (on)
-            handler();
+            run(handler);
     });
 }
 
@@ -503,7 +522,7 @@ void Window::closeEvent(QCloseEvent* event)
         return;
     }
     event->ignore();
-    m_closeBox();
+    run(m_closeBox);
 }
 
 } // namespace vantrel::ui

@@ -79,6 +79,11 @@ public:
     // What the frame's close box does instead of closing the window.
     void onCloseBox(std::function<void()> handler);
 
+    // The window whose handler runs now (the innermost, where a handler
+    // selects another window's marker), or nullptr between handlers: the
+    // window from which the user opens whatever a handler opens.
+    static Window* handlerWindow();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -97,6 +102,8 @@ private:
     // Stops the program, naming the window and the name: a handler or the
     // window's own table asked for a control the window does not have.
     [[noreturn]] void missing(std::string_view name, const char* kind) const;
+    // Runs one of the window's handlers, as handlerWindow() tells.
+    void run(const std::function<void()>& handler);
 
     const WindowDesign& m_design;
     QMenuBar* m_menuBar = nullptr;

@@ -1,12 +1,14 @@
 #include "ui/windows.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QWindow>
 
+#include <algorithm>
 #include <cmath>
 
+#include "ui/bring_to_front.h"
 #include "ui/frame_extents.h"
 #include "ui/printing.h"
 #include "ui/ways_back.h"
@@ -17,6 +19,28 @@ int centredEdge(double screenTwips, double outerTwips)
 {
     const long difference = std::lrint(screenTwips - outerTwips); // half to even
     return int(difference / 2);
+}
+
+QPoint insideAreaAt(const QPointF& frameTopLeft, const QMarginsF& frame, const QRect& workArea)
+{
+    const QPointF kept(std::max(frameTopLeft.x(), double(workArea.left())),
+                       std::max(frameTopLeft.y(), double(workArea.top())));
+    const QPoint inside = (kept + QPointF(frame.left(), frame.top())).toPoint();
+    // At a fractional scale the frame is a fraction of a logical pixel:
+    // rounded, the inside area could bring it a device pixel off.
+    return {std::max(inside.x(), int(std::ceil(workArea.left() + frame.left()))),
+            std::max(inside.y(), int(std::ceil(workArea.top() + frame.top())))};
+}
+
+QPoint centredInside(const QRect& monitor, const QRect& workArea, const QSize& inside, const QMarginsF& frame)
+{
+    const double outerWidth = (inside.width() + frame.left() + frame.right()) * kTwipsPerPixel;
+    const double outerHeight = (inside.height() + frame.top() + frame.bottom()) * kTwipsPerPixel;
+    const int left = centredEdge(monitor.width() * kTwipsPerPixel, outerWidth);
+    const int top = centredEdge(monitor.height() * kTwipsPerPixel, outerHeight);
+    const QPointF centred(monitor.x() + std::round(left / kTwipsPerPixel),
+                          monitor.y() + std::round(top / kTwipsPerPixel));
+    return insideAreaAt(centred, frame, workArea);
 }
 
 namespace {
@@ -46,7 +70,9 @@ void requireControlOf(const Windows& windows, std::string_view windowName, std::
 }
 
 Windows::Windows(std::span<const ScreenDefinition> screens) : m_screens(screens)
-{}
+{
+    followUserActions();
+}
 
 Windows::~Windows()
 {
@@ -104,12 +130,8 @@ void Windows::show(std::string_view name)
     Window* window = load(name);
     if (!window)
         return;
-    // show() and raise() leave a minimised window minimised: the user would
-    // press a button and see nothing come.
-    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
-    window->raise();
-    window->activateWindow();
+    bringToFront(*window);
 }
 
 void Windows::unload(std::string_view name)
@@ -135,47 +157,23 @@ void Windows::end()
     QCoreApplication::quit();
 }
 
-QMargins Windows::framedWindowMargins() const
-{
-    // A frame's size is known once the window manager has framed a window;
-    // all of the program's windows wear the same frame.
-    for (const auto& [name, window] : m_loaded) {
-        if (window->isVisible()) {
-            const QRect outer = window->frameGeometry();
-            const QRect inner = window->geometry();
-            return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                            outer.bottom() - inner.bottom());
-        }
-    }
-    return {};
-}
-
-QMarginsF Windows::frameOf(Window& window)
-{
-    // Asked before the window is mapped, so that it is first shown where it
-    // belongs.
-    if (const std::optional<QMargins> extents = requestFrameExtents(window, std::chrono::milliseconds(200)))
-        return QMarginsF(*extents) / window.devicePixelRatioF();
-    if (const QMargins framed = framedWindowMargins(); !framed.isNull())
-        return QMarginsF(framed);
-    return QMarginsF(window.windowHandle()->frameMargins());
-}
-
 void Windows::centre(Window& window)
 {
-    const QRect area = QGuiApplication::primaryScreen()->geometry();
-    // The native window exists from here on, so the window manager places
-    // it by its inside area (static gravity): the frame's place is worked
-    // out here and the inside area put within it.
-    window.winId();
-    const QMarginsF frame = frameOf(window);
-    const double outerWidth = (window.width() + frame.left() + frame.right()) * kTwipsPerPixel;
-    const double outerHeight = (window.height() + frame.top() + frame.bottom()) * kTwipsPerPixel;
-    const int left = centredEdge(area.width() * kTwipsPerPixel, outerWidth);
-    const int top = centredEdge(area.height() * kTwipsPerPixel, outerHeight);
-    const QPointF inside(area.x() + std::round(left / kTwipsPerPixel) + frame.left(),
-                         area.y() + std::round(top / kTwipsPerPixel) + frame.top());
-    window.setGeometry(QRect(inside.toPoint(), window.size()));
+    // Opened by a handler, the window opens on the monitor of the window
+    // whose handler opens it, where the user is working; at start-up on the
+    // monitor with the pointer.
+    const Window* opener = Window::handlerWindow();
+    QScreen* monitor = opener ? QGuiApplication::screenAt(opener->geometry().center()) : nullptr;
+    if (!monitor)
+        monitor = QGuiApplication::screenAt(QCursor::pos());
+    if (!monitor)
+        monitor = QGuiApplication::primaryScreen();
+    const QRect area = monitor->geometry();
+    const QRect workArea = monitor->availableGeometry();
+    const QSize inside = window.size();
+    placeByFrame(window, [area, workArea, inside](const QMarginsF& frame) {
+        return centredInside(area, workArea, inside, frame);
+    });
 }
 
 } // namespace vantrel::ui

@@ -1,7 +1,9 @@
 #pragma once
 
-#include <QMargins>
+#include <QMarginsF>
 #include <QObject>
+#include <QPoint>
+#include <QRect>
 
 #include <span>
 #include <string_view>
@@ -41,6 +43,17 @@ void requireControlOf(const Windows& windows, std::string_view windowName, std::
 // towards zero, so a window wider than the screen gets a negative edge.
 int centredEdge(double screenTwips, double outerTwips);
 
+// The inside area's top-left (whole logical pixels) for a frame whose
+// top-left would stand at `frameTopLeft`, moved onto the work area where it
+// would stand off it: the title bar is where the user takes hold of a window
+// to move it, and a window larger than the screen would have it off.
+QPoint insideAreaAt(const QPointF& frameTopLeft, const QMarginsF& frame, const QRect& workArea);
+
+// The inside area's top-left that centres a window with its frame on a
+// monitor (centredEdge, in twips), its title bar kept on the work area. All
+// in logical pixels, the monitor's and work area's places included.
+QPoint centredInside(const QRect& monitor, const QRect& workArea, const QSize& inside, const QMarginsF& frame);
+
 // The life cycle of the program's windows. A window exists as a widget only
 // while it is loaded; it is loaded on Show or when a handler reaches for it,
 // and its Load centres it.
@@ -65,8 +78,6 @@ public:
 private:
     const ScreenDefinition* definition(std::string_view name) const;
     void centre(Window& window);
-    QMarginsF frameOf(Window& window);
-    QMargins framedWindowMargins() const;
 
     std::span<const ScreenDefinition> m_screens;
     std::unordered_map<std::string_view, Window*> m_loaded;

@@ -72,9 +72,9 @@ same_tours() {
 }
 
 # Xvfb picks a free display number itself and tells it, so that tests
-# running side by side never share a display.
+# running side by side never share a display. E2E_SCREEN gives its size.
 start_desktop() {
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset -nolisten tcp 3>"$E2E_TMP/display" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1280x1024x24}" -noreset -nolisten tcp 3>"$E2E_TMP/display" >/dev/null 2>&1 &
     E2E_DISPLAY_PID=$!
     for _ in $(seq 100); do
         number=$(cat "$E2E_TMP/display" 2>/dev/null || true)
@@ -88,30 +88,67 @@ start_desktop() {
     exit 1
 }
 
-# The accessibility bus, on the session bus the test runs in (started with
-# dbus-run-session), and the program's accessibility on: the test reads the
-# program as a screen reader does.
-start_accessibility_bus() {
-    /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-    E2E_ATSPI_PID=$!
-    E2E_BUS=$DBUS_SESSION_BUS_ADDRESS
-    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-}
-
-# Openbox on the display: it frames every window (here left 1, right 1,
-# top 20, bottom 5 pixels) and answers the requests the program makes of a
-# window manager. Its own settings only, not the user's.
+# The window manager E2E_WM (openbox unless it names another) on the display,
+# as it runs on a desktop: openbox frames every window with left 1, right 1,
+# top 20 and bottom 5 pixels; mutter, GNOME's, (X11) with a title bar of 37;
+# kwin, KDE's, with Breeze's of 41. Each in a session bus of its own (kwin
+# keeps its shortcuts there, the close key among them) that ends with it,
+# with its own settings only, not the user's. A test whose window manager is
+# not installed is skipped, saying so.
 start_window_manager() {
-    mkdir -p "$E2E_TMP/config" "$E2E_TMP/cache"
-    XDG_CONFIG_HOME="$E2E_TMP/config" XDG_CACHE_HOME="$E2E_TMP/cache" openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
-    E2E_WM_PID=$!
+    case "${E2E_WM:=openbox}" in
+    openbox) set -- openbox --sm-disable ;;
+    mutter) set -- mutter --x11 --replace ;;
+    kwin) set -- kwin_x11 --replace ;;
+    *) fail "no window manager called $E2E_WM" ;;
+    esac
+    if ! command -v "$1" >/dev/null; then
+        echo "SKIP: $1 is not installed (make deps-test installs it)"
+        exit 77
+    fi
+    mkdir -p "$E2E_TMP/home" "$E2E_TMP/config" "$E2E_TMP/cache" "$E2E_TMP/data"
+    # kwin's shortcut service: Plasma 5 (Debian 12) has the bus start it when
+    # kwin asks; Plasma 6 (Debian 13) has the session start it beforehand.
+    with_shortcuts=:
+    [ "$E2E_WM" != kwin ] ||
+        with_shortcuts='for daemon in /usr/lib/*/libexec/kglobalacceld; do [ ! -x "$daemon" ] || "$daemon" & done'
+    # kwin and its shortcut service are Qt programs: the test's Qt settings
+    # (the offscreen platform, a scale) are for the program alone.
+    env -u QT_QPA_PLATFORM -u QT_SCALE_FACTOR HOME="$E2E_TMP/home" XDG_CONFIG_HOME="$E2E_TMP/config" \
+        XDG_CACHE_HOME="$E2E_TMP/cache" XDG_DATA_HOME="$E2E_TMP/data" \
+        dbus-run-session -- sh -c "$with_shortcuts"'; echo $$ >"$0"; exec "$@"' "$E2E_TMP/wm.pid" "$@" >"$E2E_TMP/wm.log" 2>&1 &
     for _ in $(seq 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return 0
+        E2E_WM_PID=$(cat "$E2E_TMP/wm.pid" 2>/dev/null || true)
+        [ -n "$E2E_WM_PID" ] && xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
         sleep 0.1
     done
-    cat "$E2E_TMP/openbox.log"
-    echo "FAIL: the window manager did not start"
-    exit 1
+    [ -n "$E2E_WM_PID" ] || { cat "$E2E_TMP/wm.log"; fail "the window manager $E2E_WM did not start"; }
+    wait_for_window_manager
+}
+
+# A window manager is ready as a desktop's is when the user starts a program:
+# once it frames a new window and closes it on the close key. mutter still
+# sets itself up for a while after it has taken the display, and kwin's
+# shortcuts come later still. A small window of xmessage serves.
+wait_for_window_manager() {
+    xmessage -name vantrel-probe -title vantrel-probe "Is the window manager ready?" >/dev/null 2>&1 &
+    probe=$!
+    window=$(timeout 10 xdotool search --sync --onlyvisible --name '^vantrel-probe$' | head -n 1)
+    for _ in $(seq 100); do
+        [ -n "$window" ] && xprop -id "$window" _NET_FRAME_EXTENTS | grep -q = && break
+        sleep 0.1
+    done
+    for _ in $(seq 50); do
+        timeout 2 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+        xdotool key alt+F4
+        for _ in 1 2 3 4 5; do
+            kill -0 "$probe" 2>/dev/null || return 0
+            sleep 0.1
+        done
+    done
+    stop_process "$probe"
+    cat "$E2E_TMP/wm.log"
+    fail "$E2E_WM did not close a window on Alt+F4 within 25 s"
 }
 
 # The accessibility bus, as a desktop session starts it, for the program
@@ -265,20 +302,27 @@ screen_size() {
     xwininfo -root | awk '/^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print w, h }'
 }
 
-# Fails unless the window's frame stands centred on the screen, within a pixel.
+# Fails unless the window's frame stands centred on the monitor ("left top
+# width height"; the whole screen unless given) within E2E_TOLERANCE pixels
+# (1), its top-left kept on the monitor where the window is larger.
 expect_centred() {
-    read -r screen_width screen_height <<EOF
-$(screen_size)
+    read -r mon_left mon_top mon_width mon_height <<EOF
+${3:-0 0 $(screen_size)}
 EOF
     read -r left top width height <<EOF
 $(frame_of "$2")
 EOF
-    want_left=$(centred_edge "$screen_width" "$width")
-    want_top=$(centred_edge "$screen_height" "$height")
+    want_left=$((mon_left + $(centred_edge "$mon_width" "$width")))
+    want_top=$((mon_top + $(centred_edge "$mon_height" "$height")))
+    [ "$want_left" -ge "$mon_left" ] || want_left=$mon_left
+    [ "$want_top" -ge "$mon_top" ] || want_top=$mon_top
     echo "$1: frame $width x $height at $left,$top; centred: $want_left,$want_top"
-    [ $((left - want_left)) -le 1 ] && [ $((want_left - left)) -le 1 ] &&
-        [ $((top - want_top)) -le 1 ] && [ $((want_top - top)) -le 1 ] ||
+    off_left=$((left - want_left))
+    off_top=$((top - want_top))
+    [ "${off_left#-}" -le "${E2E_TOLERANCE:-1}" ] && [ "${off_top#-}" -le "${E2E_TOLERANCE:-1}" ] ||
         fail "$1 is not centred: its frame stands at $left,$top, centred is $want_left,$want_top"
+    [ "$left" -ge "$mon_left" ] && [ "$top" -ge "$mon_top" ] ||
+        fail "$1 stands with its title bar off the monitor, at $left,$top"
 }
 
 # Clicks one of the main screen's markers, as the user does.
@@ -308,8 +352,14 @@ expect_active() {
     fail "window $1 is not the active window ($2)"
 }
 
+# As a click on its entry in a task bar does. A window already active is
+# left alone: xdotool asks without a time, and mutter then takes the time
+# at which it gets round to the request, which may come after the user's
+# next click, and refuse to activate that click's window.
 activate() {
-    timeout 5 xdotool windowactivate --sync "$1" 2>/dev/null || true
+    if [ "$(xdotool getactivewindow 2>/dev/null)" != "$1" ]; then
+        timeout 5 xdotool windowactivate --sync "$1" 2>/dev/null || true
+    fi
     expect_active "$1" "activating it"
 }
 
@@ -324,6 +374,22 @@ minimise() {
         done
     done
     fail "window $1 would not minimise"
+}
+
+# Presses a window's close box with the mouse. All three window managers'
+# themes put it at the right end of the title bar, as high as it is wide.
+click_close_box() {
+    read -r left top width height <<EOF
+$(frame_of "$1")
+EOF
+    title=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= *[0-9]*, *[0-9]*, *\([0-9]*\),.*/\1/p')
+    xdotool mousemove --sync $((left + width - title / 2 - 1)) $((top + title / 2)) click 1
+}
+
+# Closes a window with the close key, which the window manager handles.
+press_close_key() {
+    activate "$1"
+    xdotool key alt+F4
 }
 
 # Fails unless the window is back from being minimised, in front and active.

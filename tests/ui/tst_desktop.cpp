@@ -1,8 +1,10 @@
 // What a desktop asks of the program and needs no window manager to check:
-// Show brings back minimised windows, boxes belong to the window that opened
-// them and stand centred on it, the wheel leaves scroll bars alone, and the platform is chosen from
-// the desktop's environment. The same behaviours under a real window manager
-// and on Wayland are checked end to end (tests/e2e/).
+// Show brings back minimised windows, windows stand centred on their
+// monitor with their title bars on it, boxes belong to the window that
+// opened them, stand centred on it and cannot be minimised, the wheel leaves
+// scroll bars alone, and the platform is chosen from the desktop's
+// environment. The same behaviours under real window managers, on two
+// monitors and on Wayland are checked end to end (tests/e2e/).
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -27,10 +29,14 @@ class DesktopTest : public vantrel::test::ProgramTest {
 private slots:
     void showBringsBackAMinimisedWindow_data();
     void showBringsBackAMinimisedWindow();
+    void windowStandsCentredWithItsTitleBarOnTheWorkArea_data();
+    void windowStandsCentredWithItsTitleBarOnTheWorkArea();
     void boxesBelongToTheWindowThatOpenedThem_data();
     void boxesBelongToTheWindowThatOpenedThem();
     void inputBoxesAreWideEnoughForTheirTitles_data();
     void inputBoxesAreWideEnoughForTheirTitles();
+    void boxesComeBackWhenMinimised_data();
+    void boxesComeBackWhenMinimised();
     void wheelLeavesBarsAlone_data();
     void wheelLeavesBarsAlone();
     void platformComesFromTheDesktop_data();
@@ -98,6 +104,44 @@ void DesktopTest::showBringsBackAMinimisedWindow()
 }
 
 // clang-format off
+void DesktopTest::windowStandsCentredWithItsTitleBarOnTheWorkArea_data()
+{
+    QTest::addColumn<QRect>("monitor");
+    QTest::addColumn<QRect>("workArea");
+    QTest::addColumn<QSize>("inside");
+    QTest::addColumn<QMarginsF>("frame");   // left, top, right, bottom
+    QTest::addColumn<QPoint>("insideAt");   // the inside area's top-left
+    const QRect screen(0, 0, 1280, 1024);
+    const QMarginsF openbox(1, 20, 1, 5);
+    // (19200 - 8295) / 2 = 5452 twips, 363.47 pixels: the frame at 363,280 (as measured under openbox).
+    QTest::newRow("centred with its frame") << screen << screen << QSize(551, 438) << openbox << QPoint(364, 300);
+    QTest::newRow("no frame: the inside area centred") << screen << screen << QSize(551, 438) << QMarginsF() << QPoint(364, 293);
+    QTest::newRow("on the second monitor, centred there")
+        << QRect(1280, 0, 1280, 1024) << QRect(1280, 0, 1280, 1024) << QSize(551, 438) << openbox << QPoint(1644, 300);
+    QTest::newRow("a monitor below another") << QRect(0, 1024, 1280, 1024) << QRect(0, 1024, 1280, 1024) << QSize(551, 438)
+                                             << openbox << QPoint(364, 1324);
+    QTest::newRow("wider than the screen: left edge on it, still centred down")
+        << screen << screen << QSize(1300, 400) << openbox << QPoint(1, 319);
+    QTest::newRow("higher than the screen: title bar on it, still centred across")
+        << screen << screen << QSize(400, 1100) << openbox << QPoint(440, 20);
+    QTest::newRow("centred under a panel: title bar below it")
+        << screen << QRect(0, 40, 1280, 984) << QSize(553, 990) << openbox << QPoint(363, 60);
+    QTest::newRow("250 %: a frame of fractions stays whole on the screen")
+        << QRect(0, 0, 512, 410) << QRect(0, 0, 512, 410) << QSize(551, 438) << QMarginsF(0.4, 8, 0.4, 2) << QPoint(1, 8);
+}
+// clang-format on
+
+void DesktopTest::windowStandsCentredWithItsTitleBarOnTheWorkArea()
+{
+    QFETCH(QRect, monitor);
+    QFETCH(QRect, workArea);
+    QFETCH(QSize, inside);
+    QFETCH(QMarginsF, frame);
+    QFETCH(QPoint, insideAt);
+    QCOMPARE(centredInside(monitor, workArea, inside, frame), insideAt);
+}
+
+// clang-format off
 void DesktopTest::boxesBelongToTheWindowThatOpenedThem_data()
 {
     QTest::addColumn<QStringList>("before");
@@ -139,6 +183,35 @@ void DesktopTest::boxesBelongToTheWindowThatOpenedThem()
         QVERIFY2(std::abs(place.offCentre.x()) <= 1 && std::abs(place.offCentre.y()) <= 1,
                  qPrintable(QStringLiteral("%1,%2 from the middle").arg(place.offCentre.x()).arg(place.offCentre.y())));
     }
+}
+
+void DesktopTest::boxesComeBackWhenMinimised_data()
+{
+    QTest::addColumn<bool>("ownerMinimised"); // else the box itself
+    QTest::newRow("the box minimised") << false;
+    QTest::newRow("its window minimised while it is open") << true;
+}
+
+void DesktopTest::boxesComeBackWhenMinimised()
+{
+    QFETCH(bool, ownerMinimised);
+    run("Form1.Option2");
+    // The range marker: the reminder, then the input box, both on Form2.
+    QStringList back;
+    m_fixture.script().answerEvery([&](const vantrel::test::SeenBox& seen) {
+        QWidget* box = QApplication::activeModalWidget();
+        QWidget* owner = box->parentWidget();
+        QWidget* minimised = ownerMinimised ? owner : box;
+        minimised->setWindowState(minimised->windowState() | Qt::WindowMinimized);
+        QTest::qWait(0); // the window manager's answer
+        if (QTest::qWaitFor([&] { return !box->isMinimized() && !owner->isMinimized(); }, 1000)
+            && QApplication::activeWindow() == box)
+            back << seen.title;
+        return vantrel::test::Reply{};
+    });
+    run("Form2.Option2");
+    QCOMPARE(m_fixture.script().seen().size(), 2);
+    QCOMPARE(back, QStringList({"Information", "Enter design cg"}));
 }
 
 // clang-format off

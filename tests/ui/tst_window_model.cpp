@@ -87,7 +87,7 @@ private slots:
     void loadIsHiddenAndCentred();
     void showBringsBackWithoutRecentring();
     void unloadStartsAgainFromInitialValues();
-    void windowWiderThanScreenStandsPartlyOff();
+    void windowLargerThanScreenKeepsItsTitleBarOnIt();
     void controlsStandFrontToBackInTwips();
     void echoFollowsClicksAndReleasedDrags();
     void reversedBarRunsFromItsLeftEnd_data();
@@ -191,14 +191,14 @@ void WindowModelTest::unloadStartsAgainFromInitialValues()
     QVERIFY(again->marker("Hidden")->isChecked());
 }
 
-void WindowModelTest::windowWiderThanScreenStandsPartlyOff()
+void WindowModelTest::windowLargerThanScreenKeepsItsTitleBarOnIt()
 {
+    // Centred, it would stand 150 twips (10 pixels) off the screen both ways
+    // (the arithmetic: centredEdge), its title bar out of the user's reach.
     Window* wide = m_fixture.windows().load("Wide");
-    const QRect outer = wide->frameGeometry();
-    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-    const QSize overhang = outer.size() - screen; // in pixels, the frame included
-    QCOMPARE(outer.topLeft(), QPoint(-overhang.width() / 2, -overhang.height() / 2));
-    QVERIFY(outer.x() < 0 && outer.y() < 0);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QCOMPARE(wide->frameGeometry().topLeft(), screen.topLeft());
+    QVERIFY(wide->frameGeometry().width() > screen.width() && wide->frameGeometry().height() > screen.height());
 }
 
 void WindowModelTest::controlsStandFrontToBackInTwips()

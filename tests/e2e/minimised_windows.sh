@@ -1,9 +1,11 @@
 #!/bin/sh
-# Under a window manager (openbox), whatever shows a window brings it back
-# when the user has minimised it: in front, active, in its normal state.
-# One case for each kind of Show: a main-screen marker, Next Step, a way
-# back, re-arming the main screen, the range guide's "I  Agree" and a menu.
+# Under a window manager (openbox, mutter or kwin, the second argument),
+# whatever shows a window brings it back when the user has minimised it: in
+# front, active, in its normal state. One case for each kind of Show: a
+# main-screen marker, Next Step, a way back, re-arming the main screen, the
+# range guide's "I  Agree" and a menu.
 set -eu
+E2E_WM=${2:-openbox}
 . "$(dirname "$0")/desktop_session.sh"
 start_program_under_window_manager "$1"
 main=$(window_of Form1)

@@ -1,18 +1,22 @@
 #!/bin/sh
-# Under a window manager that frames windows (openbox), every window of the
-# real program stands centred with its frame, within a pixel, from the moment
-# it is first shown: it does not jump there afterwards. Each window is opened
-# as the user opens it. Without a window manager, first, the main screen
-# stands centred as it is, with no frame.
+# Under a window manager that frames windows (openbox, mutter or kwin, the
+# second argument), every window of the real program stands centred with
+# its frame, within a pixel, from the moment it is first shown: it does not
+# jump there afterwards. Each window is opened as the user opens it. Without
+# a window manager, first (with openbox's run), the main screen stands
+# centred as it is, with no frame.
 set -eu
 program=$1
+E2E_WM=${2:-openbox}
 . "$(dirname "$0")/desktop_session.sh"
 
 start_desktop
-start_program "$program"
-expect_centred "Form1 without a window manager" "$E2E_MAIN_WINDOW"
-keys_to_main_screen alt+f x
-expect_program_end "File, Exit"
+if [ "$E2E_WM" = openbox ]; then
+    start_program "$program"
+    expect_centred "Form1 without a window manager" "$E2E_MAIN_WINDOW"
+    keys_to_main_screen alt+f x
+    expect_program_end "File, Exit"
+fi
 
 start_window_manager
 start_program "$program"
@@ -21,7 +25,7 @@ start_program "$program"
 check() {
     id=$(window_of "$1")
     first=$(frame_of "$id")
-    expect_centred "$1" "$id"
+    expect_centred "$1 ($E2E_WM)" "$id"
     expect_active "$id" "$1 shown"
     sleep 0.5
     [ "$(frame_of "$id")" = "$first" ] || fail "$1 moved after it was shown: from $first to $(frame_of "$id")"

@@ -1,9 +1,11 @@
 #!/bin/sh
-# Under a window manager (openbox): the message box and the input box of the
-# range entry belong to the window that asked, Form2 (modal, transient for it,
-# centred on it), not to whatever window happens to be active; and the mouse
-# wheel over a scroll bar changes nothing.
+# Under a window manager (openbox, mutter or kwin, the second argument): the
+# message box and the input box of the range entry belong to the window that
+# asked, Form2 (modal, transient for it, centred on it), not to whatever
+# window happens to be active, and cannot be minimised; and the mouse wheel
+# over a scroll bar changes nothing.
 set -eu
+E2E_WM=${2:-openbox}
 . "$(dirname "$0")/desktop_session.sh"
 start_program_under_window_manager "$1"
 
@@ -29,6 +31,34 @@ END
     echo "box \"$1\": transient for Form2, modal, its middle $((across / 2)),$((down / 2)) px from Form2's"
     [ "${across#-}" -le 2 ] && [ "${down#-}" -le 2 ] || fail "the box \"$1\" is not centred on Form2"
     expect_active "$box" "the box \"$1\""
+    expect_not_minimised "$1" "$box"
+}
+
+# A box's hints leave minimising out. mutter follows them; openbox and kwin
+# offer it all the same (their allowed actions list it) and minimise Form2
+# with the box, or the box with Form2: however it is asked, the box and
+# Form2 stay on the display, the box active, and no window stands blocked
+# by a box out of sight.
+expect_not_minimised() {
+    if xprop -id "$2" _NET_WM_ALLOWED_ACTIONS | grep -q _NET_WM_ACTION_MINIMIZE; then
+        echo "box \"$1\": $E2E_WM offers to minimise it"
+    else
+        echo "box \"$1\": $E2E_WM does not offer to minimise it"
+    fi
+    for minimised in "$2" "$form2"; do
+        timeout 5 xdotool windowminimize "$minimised" || true
+        sleep 0.5
+        for window in "$2" "$form2"; do
+            for _ in $(seq 50); do
+                xprop -id "$window" WM_STATE | grep -q Normal && break
+                sleep 0.1
+            done
+            xprop -id "$window" WM_STATE | grep -q Normal ||
+                fail "minimising $minimised left $window minimised while the box \"$1\" is open"
+        done
+        expect_active "$2" "the box \"$1\" after minimising $minimised"
+    done
+    echo "box \"$1\": stays on the display, its window too, whichever is minimised"
 }
 
 # The range marker is the last stop of Form2's focus order.

@@ -1,0 +1,74 @@
+#!/bin/sh
+# Under a window manager (openbox, mutter or kwin, the second argument), the
+# close box of every window, pressed with the mouse and with the close key
+# (Alt+F4, which the window manager handles itself): each window but the
+# main screen goes away and the program runs on. Where the window's exits
+# re-arm the main screen, its close box does too, and brings the main screen
+# back even when the user has minimised it, whatever the window manager's
+# rules against focus stealing: the main screen stands in front, active, and
+# its marker can be chosen again. The main screen's close box ends the
+# program with status 0.
+set -eu
+E2E_WM=${2:-openbox}
+. "$(dirname "$0")/desktop_session.sh"
+start_program_under_window_manager "$1"
+main=$(window_of Form1)
+
+# Closes the window by the given way: "mouse" or "key".
+close() {
+    id=$(window_of "$1")
+    case "$2" in
+    mouse) click_close_box "$id" ;;
+    key) press_close_key "$id" ;;
+    esac
+    expect_gone "$1" "its close box ($2)"
+    kill -0 "$E2E_PROGRAM_PID" 2>/dev/null || fail "closing $1 ended the program"
+    echo "$1: closed by its close box ($2)"
+}
+
+# The way back from a window's close box, with the main screen minimised.
+way_back() {
+    minimise "$main"
+    close "$@"
+    expect_restored "$main" "$1's close box ($2), the main screen minimised"
+}
+
+# Each window reached through a marker, closed both ways; the marker is
+# chosen again each time, as re-arming allows.
+for way in mouse key; do
+    click_main_marker Option2
+    form2=$(window_of Form2)
+    keys Tab Tab Tab Tab Tab Tab Tab space # from Exit to the Next Step marker
+    way_back Form4 "$way"
+    activate "$form2"
+    way_back Form2 "$way"
+
+    click_main_marker Option3
+    form5=$(window_of Form5)
+    keys Tab Tab Tab Tab Tab Tab Tab Tab space # from the first bar to the Next Step marker
+    way_back Form6 "$way"
+    activate "$form5"
+    way_back Form5 "$way"
+
+    click_main_marker Option1
+    way_back Form3 "$way"
+
+    click_main_marker Optadjust
+    window_of Form11 >/dev/null
+    keys Tab space # "I  Agree"
+    way_back Form9 "$way"
+    way_back Form11 "$way"
+done
+
+# The help and limitations screens are reached by menus: their close boxes
+# do not re-arm, and the main screen stays as it is.
+activate "$main"
+keys alt+h
+close Form7 mouse
+activate "$main"
+keys alt+l
+close Form10 key
+
+click_close_box "$main"
+expect_program_end "the main screen's close box"
+echo "PASS"
