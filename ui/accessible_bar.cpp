@@ -82,22 +82,10 @@ public:
         return state;
     }
 
-    QVariant currentValue() const override
-    {
-        return shownValue(bar()).number;
-    }
-    void setCurrentValue(const QVariant& value) override
-    {
-        bar()->setValue(value.toInt());
-    }
-    QVariant maximumValue() const override
-    {
-        return bar()->maximum();
-    }
-    QVariant minimumValue() const override
-    {
-        return bar()->minimum();
-    }
+    QVariant currentValue() const override { return shownValue(bar()).number; }
+    void setCurrentValue(const QVariant& value) override { bar()->setValue(value.toInt()); }
+    QVariant maximumValue() const override { return bar()->maximum(); }
+    QVariant minimumValue() const override { return bar()->minimum(); }
     QVariant minimumStepSize() const override
     {
         // Orca 43 (Debian 12), given no "valuetext" (Qt 6.4 can give none),
@@ -127,10 +115,7 @@ public:
     // Orca takes the value in words from "valuetext" where there is one. An
     // empty one it would pass over for the number, so a label with no
     // number gives a blank, which is said as nothing.
-    QList<QAccessible::Attribute> attributeKeys() const override
-    {
-        return {QAccessible::Attribute::Custom};
-    }
+    QList<QAccessible::Attribute> attributeKeys() const override { return {QAccessible::Attribute::Custom}; }
     QVariant attributeValue(QAccessible::Attribute key) const override
     {
         if (key != QAccessible::Attribute::Custom)
@@ -142,10 +127,7 @@ public:
 #endif
 
 private:
-    QScrollBar* bar() const
-    {
-        return static_cast<QScrollBar*>(widget());
-    }
+    QScrollBar* bar() const { return static_cast<QScrollBar*>(widget()); }
 };
 
 } // namespace
