@@ -177,8 +177,15 @@ public:
             // pixmap in the pixmap cache, a few kilobytes for each box shown.
             const qreal scale = widget ? widget->devicePixelRatioF() : qApp->devicePixelRatio();
             QIcon& made = m_boxIcons[{icon, scale}];
-            if (made.isNull())
-                made = QIcon(baseStyle()->standardPixmap(icon, option, widget));
+            if (made.isNull()) {
+                const int size = baseStyle()->pixelMetric(PM_MessageBoxIconSize, option, widget);
+                QPixmap picture = baseStyle()->standardPixmap(icon, option, widget);
+                // Qt 6.8 gives a small picture here, and the box's size only
+                // from the icon, which it draws at any size.
+                if (picture.deviceIndependentSize().width() < size)
+                    picture = baseStyle()->standardIcon(icon, option, widget).pixmap(QSize(size, size), scale);
+                made = QIcon(picture);
+            }
             return made;
         }
         if (icon == SP_ToolBarHorizontalExtensionButton || icon == SP_ToolBarVerticalExtensionButton) {
@@ -237,7 +244,8 @@ private:
     }
 
     mutable SharedPalettes m_palettes;
-    mutable QMutex m_iconsGuard;
+    // Recursive: Qt 6.8 makes some icons out of others through the style.
+    mutable QRecursiveMutex m_iconsGuard;
     mutable std::map<std::pair<StandardPixmap, qreal>, QIcon> m_boxIcons;
     mutable std::map<std::pair<StandardPixmap, bool>, QIcon> m_icons;
 };
@@ -431,7 +439,9 @@ void keepTextsAtLayoutSize()
     // The windows are drawn whole at any fractional scale, so the factor is
     // taken as it is; a factor below 1, which Qt does not scale down to, is
     // not made up in the font DPI either.
-    qputenv("QT_SCALE_FACTOR_ROUNDING_POLICY", "PassThrough");
+    // (Set here, not through the variable, which Qt 6.8 reads with a warning.)
+    qunsetenv("QT_SCALE_FACTOR_ROUNDING_POLICY");
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     qputenv("QT_DPI_ADJUSTMENT_POLICY", "DontAdjustDpi");
 }
 
