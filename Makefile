@@ -38,6 +38,11 @@ PACKAGES_TEST    += xclip
 # The end-to-end tests also run under the window managers of GNOME (mutter)
 # and KDE (kwin, with its Breeze frame), on X11, and on two monitors (xrandr):
 PACKAGES_TEST    += mutter kwin-x11 kwin-style-breeze
+# kwin's shortcut service (the close key): Plasma 6 (Debian 13) has it in a
+# package of its own, which kwin only recommends; Plasma 5 (Debian 12) has it
+# with its libraries, and no package of that name.
+DEBIAN_RELEASE   := $(shell . /etc/os-release 2>/dev/null && echo "$$VERSION_ID")
+PACKAGES_TEST    += $(if $(filter 12,$(DEBIAN_RELEASE)),,kglobalacceld)
 # Benchmarks: start-up under a virtual display, instructions counted by
 # callgrind, printing to a PDF printer:
 PACKAGES_BENCH   := libbenchmark-dev xvfb xauth cups printer-driver-cups-pdf valgrind
