@@ -340,7 +340,14 @@ click_main_marker() {
     height=$(xwininfo -id "$main" | awk '/^ *Height:/ { print $2 }')
     activate "$main"
     xdotool mousemove --window "$main" "$x" $((height - 421 + y)) click 1
-    sleep 0.3
+    # Every marker opens a window, which takes the keyboard. A click that
+    # comes while a loaded machine's window manager is still restoring the
+    # main screen can be lost (seen under mutter 48): it is made once more.
+    for _ in $(seq 30); do
+        [ "$(xdotool getactivewindow 2>/dev/null)" != "$main" ] && return 0
+        sleep 0.1
+    done
+    xdotool mousemove --window "$main" "$x" $((height - 421 + y)) click 1
 }
 
 # Waits until the window is the active one.
