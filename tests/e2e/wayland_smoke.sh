@@ -74,7 +74,11 @@ accessible shows "Weight and Balance V 1.2, Calculate Empty C.G. for Taildragger
 accessible state "3 point Tail-Dragger" "radio button" checked
 keys Tab Tab Tab Tab space # from Exit to "Calculate Empty C.G."
 accessible shows "7.11" label
-keys alt+f x # Form2's File, Exit
+# Form2's File, Exit: the x once the menu is open, which the sanitizer
+# build on Qt 6.8 may not be yet when the x comes.
+keys alt+f
+accessible shows "Exit" "menu item"
+keys x
 accessible state "3 point Tail-Dragger" "radio button" unchecked
 echo "Wayland: main screen, Form2, 7.11, File, Exit"
 # The compositor does not let the program bring the main screen to the
