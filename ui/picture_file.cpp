@@ -2,37 +2,44 @@
 
 #include <QResource>
 
+#include "ui/desktop/bitmap_header.h"
+
 namespace vantrel::ui {
 
 namespace {
 
-// Reads a little-endian field of a bitmap file header.
-qint64 field(const uchar* data, int offset, int bytes)
+// Reads a little-endian field of a bitmap file's headers; a four-byte one
+// as signed, as the height is.
+qint64 read(const uchar* data, bitmap::Field field)
 {
     quint32 value = 0;
-    for (int i = bytes - 1; i >= 0; --i)
-        value = value << 8 | data[offset + i];
-    return bytes == 4 ? qint64(qint32(value)) : qint64(value);
+    for (int i = field.bytes - 1; i >= 0; --i)
+        value = value << 8 | data[field.offset + i];
+    return field.bytes == 4 ? qint64(qint32(value)) : qint64(value);
+}
+
+quint32 readBits(const uchar* data, bitmap::Field field)
+{
+    return quint32(read(data, field));
 }
 
 } // namespace
 
 QImage loadPicture(const QString& resource)
 {
+    using namespace bitmap;
     const QResource file(resource);
     const uchar* data = file.data();
     const qint64 size = file.size();
-    constexpr int kV4HeaderSize = 108;
-    constexpr qint64 kBitFields = 3;
-    if (file.isValid() && file.compressionAlgorithm() == QResource::NoCompression && size > 14 + kV4HeaderSize
-        && data[0] == 'B' && data[1] == 'M' && field(data, 14, 4) >= kV4HeaderSize && field(data, 26, 2) == 1
-        && field(data, 28, 2) == 32 && field(data, 30, 4) == kBitFields && field(data, 22, 4) < 0
-        && quint32(field(data, 54, 4)) == 0x00FF0000 && quint32(field(data, 58, 4)) == 0x0000FF00
-        && quint32(field(data, 62, 4)) == 0x000000FF) {
-        const qint64 offset = field(data, 10, 4);
-        const int width = int(field(data, 18, 4));
-        const int height = int(-field(data, 22, 4));
-        const bool hasAlpha = quint32(field(data, 66, 4)) == 0xFF000000;
+    if (file.isValid() && file.compressionAlgorithm() == QResource::NoCompression && size > kHeadersSize
+        && read(data, kSignature) == kSignatureValue && read(data, kInfoHeaderSize) >= kV4HeaderSize
+        && read(data, kPlanes) == 1 && read(data, kBitsPerPixel) == 32 && read(data, kCompression) == kBitFields
+        && read(data, kHeight) < 0 && readBits(data, kRedMask) == kRedBits && readBits(data, kGreenMask) == kGreenBits
+        && readBits(data, kBlueMask) == kBlueBits) {
+        const qint64 offset = read(data, kPixelsOffset);
+        const int width = int(read(data, kWidth));
+        const int height = int(-read(data, kHeight));
+        const bool hasAlpha = readBits(data, kAlphaMask) == kAlphaBits;
         const qsizetype rowBytes = qsizetype(width) * 4;
         // The pixels lie in memory as Qt's own 32-bit formats hold them; an
         // opaque picture carries 0xFF in each fourth byte, as RGB32 wants.
