@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QMarginsF>
-#include <QObject>
 #include <QPoint>
 #include <QRect>
 
@@ -57,11 +56,12 @@ QPoint centredInside(const QRect& monitor, const QRect& workArea, const QSize& i
 // The life cycle of the program's windows. A window exists as a widget only
 // while it is loaded; it is loaded on Show or when a handler reaches for it,
 // and its Load centres it.
-class Windows : public QObject {
-    Q_OBJECT
+class Windows {
 public:
     explicit Windows(std::span<const ScreenDefinition> screens);
-    ~Windows() override;
+    ~Windows();
+    Windows(const Windows&) = delete;
+    Windows& operator=(const Windows&) = delete;
 
     bool has(std::string_view name) const;
     // The layout of a window the program has, loaded or not; nullptr for any other name.
