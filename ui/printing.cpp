@@ -3,12 +3,10 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
+#include <QLibrary>
 #include <QStandardPaths>
 #include <QString>
-
-#include <dlfcn.h>
 
 #include "ui/dialogs.h"
 #include "ui/print_page.h"
@@ -50,12 +48,14 @@ const PrintModule& printModule()
         for (const QString& path : candidates) {
             if (!QFileInfo::exists(path))
                 continue;
-            void* handle = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
-            if (!handle) {
-                loaded.problem = QString::fromLocal8Bit(dlerror());
+            // Kept loaded for the rest of the run: a QLibrary never unloads on its own.
+            QLibrary library(path);
+            library.setLoadHints(QLibrary::ResolveAllSymbolsHint);
+            if (!library.load()) {
+                loaded.problem = library.errorString();
                 continue;
             }
-            if (void* entry = dlsym(handle, kPrintEntryPoint)) {
+            if (const QFunctionPointer entry = library.resolve(kPrintEntryPoint)) {
                 loaded.entries = reinterpret_cast<PrintEntryPoint>(entry)();
                 return loaded;
             }
