@@ -250,17 +250,17 @@ struct RoleColours {
 
 // A light dialog palette: the colours Fusion shows where no theme interferes.
 constexpr std::array kRoles{
-    RoleColours{QPalette::WindowText, 0xFF000000, 0xFFBEBEBE},
-    RoleColours{QPalette::Button, 0xFFEFEFEF, 0xFFEFEFEF},
+    RoleColours{QPalette::WindowText, rgb::kTextBlack, 0xFFBEBEBE},
+    RoleColours{QPalette::Button, rgb::kDialogGrey, rgb::kDialogGrey},
     RoleColours{QPalette::Light, 0xFFFFFFFF, 0xFFFFFFFF},
     RoleColours{QPalette::Midlight, 0xFFCACACA, 0xFFCACACA},
     RoleColours{QPalette::Dark, 0xFF9F9F9F, 0xFFBEBEBE},
     RoleColours{QPalette::Mid, 0xFFB8B8B8, 0xFFB8B8B8},
-    RoleColours{QPalette::Text, 0xFF000000, 0xFFBEBEBE},
+    RoleColours{QPalette::Text, rgb::kTextBlack, 0xFFBEBEBE},
     RoleColours{QPalette::BrightText, 0xFFFFFFFF, 0xFFFFFFFF},
-    RoleColours{QPalette::ButtonText, 0xFF000000, 0xFFBEBEBE},
-    RoleColours{QPalette::Base, 0xFFFFFFFF, 0xFFEFEFEF},
-    RoleColours{QPalette::Window, 0xFFEFEFEF, 0xFFEFEFEF},
+    RoleColours{QPalette::ButtonText, rgb::kTextBlack, 0xFFBEBEBE},
+    RoleColours{QPalette::Base, rgb::kTextBoxWhite, rgb::kDialogGrey},
+    RoleColours{QPalette::Window, rgb::kDialogGrey, rgb::kDialogGrey},
     RoleColours{QPalette::Shadow, 0xFF767676, 0xFFB1B1B1},
     RoleColours{QPalette::Highlight, 0xFF308CC6, 0xFF919191},
     RoleColours{QPalette::HighlightedText, 0xFFFFFFFF, 0xFFFFFFFF},

@@ -15,13 +15,21 @@ class QWidget;
 namespace vantrel::ui::look {
 
 // The colours of a control that has none of its own: dialog grey behind
-// windows and labels, white behind text boxes, black text and lines.
-inline const QColor kDialogGrey{0xEF, 0xEF, 0xEF};
-inline const QColor kTextBoxWhite{0xFF, 0xFF, 0xFF};
-inline const QColor kTextBlack{0x00, 0x00, 0x00};
+// windows and labels, white behind text boxes, black text and lines. They
+// are the palette's own (palette() gives them to its roles), written once
+// here as 0xAARRGGBB like every other colour of the look.
+namespace rgb {
+inline constexpr QRgb kDialogGrey = 0xFFEFEFEF;
+inline constexpr QRgb kTextBoxWhite = 0xFFFFFFFF;
+inline constexpr QRgb kTextBlack = 0xFF000000;
 // The keyboard focus: the style's selection blue, darkened until it stands
 // out on every back colour of the windows (pale cyan, white, orange, grey).
-inline const QColor kFocusRing{0x1F, 0x5A, 0x80};
+inline constexpr QRgb kFocusRing = 0xFF1F5A80;
+} // namespace rgb
+inline const QColor kDialogGrey = QColor::fromRgba(rgb::kDialogGrey);
+inline const QColor kTextBoxWhite = QColor::fromRgba(rgb::kTextBoxWhite);
+inline const QColor kTextBlack = QColor::fromRgba(rgb::kTextBlack);
+inline const QColor kFocusRing = QColor::fromRgba(rgb::kFocusRing);
 
 // Every role of every colour group set, so that nothing is taken from a theme.
 QPalette palette();
