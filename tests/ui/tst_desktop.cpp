@@ -14,8 +14,8 @@
 
 #include <cmath>
 
-#include "ui/program.h"
-#include "ui/windows.h"
+#include "ui/app/program.h"
+#include "ui/model/windows.h"
 #include "widget_fixture.h"
 
 using namespace vantrel::ui;

@@ -9,8 +9,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include "ui/model/windows.h"
 #include "ui/screens/screens.h"
-#include "ui/windows.h"
 #include "widget_fixture.h"
 
 using namespace vantrel::ui;

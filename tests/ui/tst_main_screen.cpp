@@ -6,8 +6,8 @@
 #include <QRadioButton>
 #include <QScreen>
 
-#include "ui/ways_back.h"
-#include "ui/windows.h"
+#include "ui/app/ways_back.h"
+#include "ui/model/windows.h"
 #include "widget_fixture.h"
 
 using namespace vantrel::ui;

@@ -13,9 +13,9 @@
 #include <functional>
 
 #include "memory_use.h"
-#include "ui/program.h"
+#include "ui/app/program.h"
+#include "ui/model/windows.h"
 #include "ui/screens/screens.h"
-#include "ui/windows.h"
 #include "widget_fixture.h"
 
 using namespace vantrel::ui;

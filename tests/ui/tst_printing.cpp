@@ -18,11 +18,11 @@
 #include <algorithm>
 #include <memory>
 
-#include "ui/controls.h"
-#include "ui/look.h"
-#include "ui/print_page.h"
-#include "ui/printing.h"
-#include "ui/windows.h"
+#include "ui/desktop/look.h"
+#include "ui/model/controls.h"
+#include "ui/model/windows.h"
+#include "ui/printing/print_page.h"
+#include "ui/printing/printing.h"
 #include "widget_fixture.h"
 
 using namespace vantrel::ui;

@@ -12,7 +12,7 @@
 #include <QScrollBar>
 #include <QTextCursor>
 
-#include "ui/windows.h"
+#include "ui/model/windows.h"
 #include "widget_fixture.h"
 
 using namespace vantrel::ui;

@@ -8,7 +8,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
-#include "ui/windows.h"
+#include "ui/model/windows.h"
 #include "widget_fixture.h"
 
 using namespace vantrel::ui;

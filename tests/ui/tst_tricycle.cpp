@@ -7,7 +7,7 @@
 
 #include <utility>
 
-#include "ui/windows.h"
+#include "ui/model/windows.h"
 #include "widget_fixture.h"
 
 using namespace vantrel::ui;

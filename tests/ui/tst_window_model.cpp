@@ -7,9 +7,9 @@
 #include <QScreen>
 #include <QScrollBar>
 
-#include "ui/controls.h"
-#include "ui/window.h"
-#include "ui/windows.h"
+#include "ui/model/controls.h"
+#include "ui/model/window.h"
+#include "ui/model/windows.h"
 #include "widget_fixture.h"
 
 using namespace vantrel::ui;

@@ -12,9 +12,9 @@
 #include <array>
 #include <iterator>
 
+#include "ui/model/window.h"
+#include "ui/model/windows.h"
 #include "ui/screens/screens.h"
-#include "ui/window.h"
-#include "ui/windows.h"
 #include "widget_fixture.h"
 
 namespace vantrel::test::walk {

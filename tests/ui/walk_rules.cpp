@@ -13,8 +13,8 @@
 #include <utility>
 
 #include "core/weight_balance.h"
-#include "ui/window.h"
-#include "ui/windows.h"
+#include "ui/model/window.h"
+#include "ui/model/windows.h"
 
 namespace vantrel::test::walk {
 

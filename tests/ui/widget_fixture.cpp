@@ -12,10 +12,10 @@
 #include <QStyleOptionSlider>
 #include <QWindow>
 
-#include "ui/look.h"
-#include "ui/program.h"
-#include "ui/window.h"
-#include "ui/windows.h"
+#include "ui/app/program.h"
+#include "ui/desktop/look.h"
+#include "ui/model/window.h"
+#include "ui/model/windows.h"
 
 namespace vantrel::test {
 
@@ -236,6 +236,7 @@ ui::Windows& WidgetFixture::useWindows(std::span<const ui::ScreenDefinition> scr
     if (!m_script)
         begin();
     endProgram();
+    ui::installWindowHooks(); // as the program would, which the test's windows stand in for
     m_ownWindows = std::make_unique<ui::Windows>(screens);
     return *m_ownWindows;
 }

@@ -1,7 +1,7 @@
 // Form3, the program information screen: how the program works, the two
 // formulas it uses and the sign rule for distances. Fixed texts only.
 
-#include "ui/palette.h"
+#include "ui/model/palette.h"
 #include "ui/screens/screens.h"
 
 namespace vantrel::ui::screens {

@@ -1,6 +1,6 @@
 // Form1, the main screen: the hub every other window is opened from and returns to.
 
-#include "ui/palette.h"
+#include "ui/model/palette.h"
 #include "ui/screens/screens.h"
 
 namespace vantrel::ui::screens {

@@ -2,7 +2,7 @@
 // designer's C.G. range from the wing's leading edge onto the program's
 // datum through the main axle. The drawing is schematic, not to scale.
 
-#include "ui/palette.h"
+#include "ui/model/palette.h"
 #include "ui/screens/screens.h"
 
 namespace vantrel::ui::screens {

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "ui/windows.h"
+#include "ui/model/windows.h"
 
 namespace vantrel::ui::screens {
 

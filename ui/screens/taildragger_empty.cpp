@@ -2,7 +2,7 @@
 // wheel's distance give the empty weight and C.G.; the design range is typed
 // in here, and Next Step carries all three on to the loaded C.G. screen.
 
-#include "ui/palette.h"
+#include "ui/model/palette.h"
 #include "ui/screens/screens.h"
 #include "ui/screens/weighing.h"
 

@@ -2,7 +2,7 @@
 // from Form2 plus fuel, pilot, passenger, baggage, oil and one further item
 // give the total weight and the loaded C.G., set beside the design range.
 
-#include "ui/palette.h"
+#include "ui/model/palette.h"
 #include "ui/screens/screens.h"
 #include "ui/screens/weighing.h"
 

@@ -1,7 +1,7 @@
 // Form5, the tricycle empty C.G. screen: scale readings and d2 give the
 // empty weight and empty C.G., which Next Step carries on to Form6.
 
-#include "ui/palette.h"
+#include "ui/model/palette.h"
 #include "ui/screens/screens.h"
 #include "ui/screens/weighing.h"
 

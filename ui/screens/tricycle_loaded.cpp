@@ -1,7 +1,7 @@
 // Form6, the tricycle loaded C.G. screen: the carried empty values and the
 // load give the total weight and the loaded C.G., beside the design range.
 
-#include "ui/palette.h"
+#include "ui/model/palette.h"
 #include "ui/screens/screens.h"
 #include "ui/screens/weighing.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/dialogs.h"
+#include "ui/model/dialogs.h"
 #include "ui/screens/calculation_failure.h"
 
 namespace vantrel::ui::screens {

@@ -1,7 +1,7 @@
 // Form7, the weighing help: one long text on weight and balance, how to
 // weigh the aircraft, why it matters and a warning about a rearward C.G.
 
-#include "ui/palette.h"
+#include "ui/model/palette.h"
 #include "ui/screens/screens.h"
 
 namespace vantrel::ui::screens {
