@@ -66,6 +66,8 @@ Program::Program()
     installWindowHooks();
     setUpLook();
     m_windows = std::make_unique<Windows>(screens::programScreens());
+    for (const std::string_view name : screens::windowNamed.names())
+        requireWindow(*m_windows, name, "the list of the program's windows");
     checkWaysBack(*m_windows);
 }
 
@@ -73,7 +75,7 @@ Program::~Program() = default;
 
 void Program::start()
 {
-    m_windows->show("Form1");
+    m_windows->show(screens::windowNamed("Form1"));
 }
 
 Windows& Program::windows()

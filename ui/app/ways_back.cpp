@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "ui/model/windows.h"
+#include "ui/screens/window_names.h"
 
 namespace vantrel::ui {
 
@@ -21,11 +22,14 @@ struct Action {
 constexpr Action ReArm{Step::ReArm};
 constexpr Action UnloadSelf{Step::UnloadSelf};
 constexpr Action End{Step::End};
-constexpr Action Show(std::string_view window)
+// The table's window names, checked against the program's windows.
+constexpr const WindowList& named = screens::windowNamed;
+
+constexpr Action Show(WindowName window)
 {
     return {Step::Show, window};
 }
-constexpr Action Unload(std::string_view window)
+constexpr Action Unload(WindowName window)
 {
     return {Step::Unload, window};
 }
@@ -34,7 +38,7 @@ constexpr Action Unload(std::string_view window)
 constexpr std::string_view CloseBox = "(close box)";
 
 struct WayBack {
-    std::string_view window;
+    WindowName window;
     std::array<std::string_view, 2> commands;
     std::array<Action, 3> steps; // run in this order
 };
@@ -43,29 +47,29 @@ struct WayBack {
 // where its exits re-arm the main screen, closing it re-arms too, so the
 // marker that led there can be chosen again.
 constexpr WayBack kWaysBack[] = {
-    {"Form1", {"mnuFileExit", "Command1"}, {End}},
-    {"Form1", {CloseBox}, {End}},
-    {"Form2", {"munFileExit", "Command1"}, {ReArm, Show("Form1")}},
-    {"Form2", {CloseBox}, {ReArm, UnloadSelf}},
-    {"Form3", {"mnuexit", "Command1"}, {ReArm, Unload("Form3")}},
-    {"Form3", {CloseBox}, {ReArm, UnloadSelf}},
-    {"Form4", {"mnuFileExit", "Cmdret"}, {ReArm, Show("Form1")}},
-    {"Form4", {CloseBox}, {ReArm, UnloadSelf}},
-    {"Form5", {"mnuFileExit", "CmdExit"}, {ReArm, Show("Form1")}},
-    {"Form5", {CloseBox}, {ReArm, UnloadSelf}},
-    {"Form6", {"mnuFileExit", "Command3"}, {ReArm, Show("Form1")}},
-    {"Form6", {CloseBox}, {ReArm, UnloadSelf}},
-    {"Form7", {"mnuFileExit"}, {ReArm, Unload("Form7")}},
-    {"Form7", {"cmdexithelp"}, {Unload("Form7")}},
-    {"Form7", {CloseBox}, {UnloadSelf}},
-    {"Form9", {"mnuFileExit"}, {ReArm, Show("Form1")}},
-    {"Form9", {"CmdExit"}, {ReArm, Show("Form1"), Unload("Form11")}},
-    {"Form9", {CloseBox}, {ReArm, UnloadSelf}},
-    {"Form10", {"mnuFileExit", "Cmdexit"}, {Unload("Form10")}},
-    {"Form10", {CloseBox}, {UnloadSelf}},
-    {"Form11", {"CmdIagree"}, {Show("Form9")}},
-    {"Form11", {"cmdIdisagree"}, {End}},
-    {"Form11", {CloseBox}, {ReArm, UnloadSelf}},
+    {named("Form1"), {"mnuFileExit", "Command1"}, {End}},
+    {named("Form1"), {CloseBox}, {End}},
+    {named("Form2"), {"munFileExit", "Command1"}, {ReArm, Show(named("Form1"))}},
+    {named("Form2"), {CloseBox}, {ReArm, UnloadSelf}},
+    {named("Form3"), {"mnuexit", "Command1"}, {ReArm, Unload(named("Form3"))}},
+    {named("Form3"), {CloseBox}, {ReArm, UnloadSelf}},
+    {named("Form4"), {"mnuFileExit", "Cmdret"}, {ReArm, Show(named("Form1"))}},
+    {named("Form4"), {CloseBox}, {ReArm, UnloadSelf}},
+    {named("Form5"), {"mnuFileExit", "CmdExit"}, {ReArm, Show(named("Form1"))}},
+    {named("Form5"), {CloseBox}, {ReArm, UnloadSelf}},
+    {named("Form6"), {"mnuFileExit", "Command3"}, {ReArm, Show(named("Form1"))}},
+    {named("Form6"), {CloseBox}, {ReArm, UnloadSelf}},
+    {named("Form7"), {"mnuFileExit"}, {ReArm, Unload(named("Form7"))}},
+    {named("Form7"), {"cmdexithelp"}, {Unload(named("Form7"))}},
+    {named("Form7"), {CloseBox}, {UnloadSelf}},
+    {named("Form9"), {"mnuFileExit"}, {ReArm, Show(named("Form1"))}},
+    {named("Form9"), {"CmdExit"}, {ReArm, Show(named("Form1")), Unload(named("Form11"))}},
+    {named("Form9"), {CloseBox}, {ReArm, UnloadSelf}},
+    {named("Form10"), {"mnuFileExit", "Cmdexit"}, {Unload(named("Form10"))}},
+    {named("Form10"), {CloseBox}, {UnloadSelf}},
+    {named("Form11"), {"CmdIagree"}, {Show(named("Form9"))}},
+    {named("Form11"), {"cmdIdisagree"}, {End}},
+    {named("Form11"), {CloseBox}, {ReArm, UnloadSelf}},
 };
 
 void run(const WayBack& way, std::string_view self, Windows& windows)
@@ -82,7 +86,7 @@ void run(const WayBack& way, std::string_view self, Windows& windows)
     }
 }
 
-constexpr std::string_view kMainScreen = "Form1";
+constexpr WindowName kMainScreen = named("Form1");
 constexpr std::string_view kMainScreenHiddenMarker = "Option4";
 
 } // namespace

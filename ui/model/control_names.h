@@ -2,7 +2,8 @@
 
 // Control names checked against a window's tables while the program is
 // compiled: a name the window does not have stops the build, and the
-// compiler's message says which name, and in a table which window.
+// compiler's message says which name, and in a table which window. Window
+// names likewise, against the list of the program's windows.
 
 #include <algorithm>
 #include <cstddef>
@@ -28,12 +29,26 @@ private:
     std::string_view m_name;
 };
 
+// A window name found in the list of the program's windows when the program
+// was compiled; only WindowList makes one.
+class WindowName {
+public:
+    constexpr operator std::string_view() const { return m_name; }
+
+private:
+    friend class WindowList;
+    constexpr explicit WindowName(std::string_view name) : m_name(name) {}
+
+    std::string_view m_name;
+};
+
 namespace name_check {
 
 // Declared, never defined and not constexpr: a check that reaches one
 // while compiling stops the build there. The name (and the window) come
 // in the compiler's message as the argument or the template arguments.
 void no_control_of_this_name_in_the_window(std::string_view name);
+void no_window_of_this_name_in_the_program(std::string_view name);
 
 template <std::size_t N>
 struct FixedName {
@@ -128,6 +143,26 @@ public:
 private:
     std::span<const Control> m_controls;
     std::span<const MenuEntry> m_menu;
+};
+
+// The program's windows by name, for the names one window uses of another:
+// with `constexpr WindowList windowNamed{kWindowNames}`, windowNamed("Form3")
+// is the window "Form3", or a compile error if the program has none.
+class WindowList {
+public:
+    constexpr explicit WindowList(std::span<const std::string_view> names) : m_names(names) {}
+
+    consteval WindowName operator()(std::string_view name) const
+    {
+        if (std::ranges::find(m_names, name) == m_names.end())
+            name_check::no_window_of_this_name_in_the_program(name);
+        return WindowName(name);
+    }
+
+    constexpr std::span<const std::string_view> names() const { return m_names; }
+
+private:
+    std::span<const std::string_view> m_names;
 };
 
 } // namespace vantrel::ui

@@ -60,7 +60,7 @@ constexpr Control kControls[] = {
 constexpr std::string_view kTabOrder[] = {"Command1", "Text1"};
 
 constexpr WindowDesign kDesign{
-    .name = "Form3",
+    .name = windowNamed("Form3"),
     .titleIndent = 51,
     .title = "V 1.2",
     .inside = {7728, 6192},

@@ -72,7 +72,7 @@ constexpr Control kControls[] = {
 constexpr std::string_view kTabOrder[] = {"CmdExit"};
 
 constexpr WindowDesign kDesign{
-    .name = "Form9",
+    .name = windowNamed("Form9"),
     .titleIndent = 31,
     .title = "Weigh Your Aircraft V 1.2",
     .inside = {7368, 5976},

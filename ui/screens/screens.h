@@ -3,6 +3,7 @@
 #include <span>
 
 #include "ui/model/windows.h"
+#include "ui/screens/window_names.h"
 
 namespace vantrel::ui::screens {
 

@@ -187,7 +187,7 @@ constexpr std::string_view kTabOrder[] = {
 };
 
 constexpr WindowDesign kDesign{
-    .name = "Form4",
+    .name = windowNamed("Form4"),
     .titleIndent = 49,
     .title = "Calculate loaded  C.G. position",
     .inside = {9180, 6492},

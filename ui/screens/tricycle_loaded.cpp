@@ -195,7 +195,7 @@ constexpr std::string_view kTabOrder[] = {
 };
 
 constexpr WindowDesign kDesign{
-    .name = "Form6",
+    .name = windowNamed("Form6"),
     .titleIndent = 48,
     .title = "Calculate the loaded C.G. position",
     .inside = {9048, 6072},

@@ -21,7 +21,7 @@ constexpr Control kControls[] = {
 constexpr std::string_view kTabOrder[] = {"Txthelp", "cmdexithelp"};
 
 constexpr WindowDesign kDesign{
-    .name = "Form7",
+    .name = windowNamed("Form7"),
     .titleIndent = 23,
     .title = "Help -  How to weigh aircraft",
     .inside = {6000, 6612},
