@@ -152,12 +152,12 @@ void KeyboardTest::everyVisibleBarMarkerAndButtonIsNamed()
 void KeyboardTest::focusWalksBothWaysAndSelectsNothing()
 {
     for (const ScreenDefinition& screen : screens::programScreens()) {
-        const QString name = QString::fromUtf8(screen.design->name.data(), screen.design->name.size());
+        const QString name = toQString(screen.design->name);
         Window* window = show(name);
         QVERIFY(window);
         QStringList order;
         for (std::string_view control : screen.design->tabOrder)
-            order << QString::fromUtf8(control.data(), control.size());
+            order << toQString(control);
         const QList<bool> before = markerStates(window);
         QCOMPARE(vantrel::test::tabOrder(window), order);
         QStringList backwards{order.first()};

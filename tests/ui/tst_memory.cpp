@@ -143,7 +143,7 @@ void MemoryTest::unloadGivesBackWhatLoadTook_data()
     QTest::addColumn<Round>("round");
     for (const ScreenDefinition& screen : screens::programScreens()) {
         const std::string_view name = screen.design->name;
-        QTest::newRow(qPrintable(QString::fromLatin1(name.data(), qsizetype(name.size())) + " loaded and unloaded"))
+        QTest::newRow(qPrintable(toQString(name) + " loaded and unloaded"))
             << loadAndUnload(name);
     }
     QTest::newRow("taildragger road with its boxes, closed by the close boxes")

@@ -57,14 +57,9 @@ struct Ending {
 constexpr Ending kEndings[] = {
     {"Form1", "Command1"}, {"Form1", "mnuFileExit"}, {"Form1", ""}, {"Form11", "cmdIdisagree"}};
 
-QString nameOf(std::string_view view)
-{
-    return QString::fromUtf8(view.data(), qsizetype(view.size()));
-}
-
 QString where(const Action& a)
 {
-    return nameOf(a.window) + u'.' + nameOf(a.control);
+    return ui::toQString(a.window) + u'.' + ui::toQString(a.control);
 }
 
 template <class T>
@@ -191,7 +186,7 @@ QString describe(const Action& a)
     case Act::Menu: return "menu " + where(a);
     case Act::TypeText: return "type \"" + a.text + "\" into " + where(a);
     case Act::ClickLabel: return "click label " + where(a);
-    case Act::CloseBox: return "close box " + nameOf(a.window);
+    case Act::CloseBox: return "close box " + ui::toQString(a.window);
     }
     return {};
 }

@@ -197,7 +197,7 @@ void ModalScript::answer(QWidget* modal, const Reply& reply)
 
 ui::Window* findWindow(std::string_view name)
 {
-    const QString wanted = QString::fromUtf8(name.data(), qsizetype(name.size()));
+    const QString wanted = ui::toQString(name);
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         if (widget->objectName() == wanted)
             return qobject_cast<ui::Window*>(widget);
@@ -275,7 +275,7 @@ void ProgramTest::cleanup()
 
 void trigger(ui::Window* window, std::string_view command)
 {
-    const QString named = QString::fromUtf8(command.data(), qsizetype(command.size()));
+    const QString named = ui::toQString(command);
     QVERIFY2(window, qPrintable("no window to run " + named + " on"));
     if (command == kCloseBox)
         window->close();

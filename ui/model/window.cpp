@@ -18,6 +18,7 @@
 #include "ui/desktop/look.h"
 #include "ui/desktop/picture_file.h"
 #include "ui/model/controls.h"
+#include "ui/model/units.h"
 #include "ui/model/window_hooks.h"
 
 namespace vantrel::ui {
@@ -25,16 +26,6 @@ namespace vantrel::ui {
 namespace {
 
 WindowHooks theHooks;
-
-QString fromView(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
-int pixels(double twips)
-{
-    return int(std::lround(twips / kTwipsPerPixel));
-}
 
 void fillBackground(QWidget* widget, QColor colour)
 {
@@ -90,32 +81,6 @@ QLineF headStroke(QLineF shaft, double back, double spread, int side)
 
 } // namespace
 
-QRect toPixels(TwipRect rect, double verticalUnit)
-{
-    return QRect(pixels(rect.left), pixels(rect.top * verticalUnit), pixels(rect.width),
-                 pixels(rect.height * verticalUnit));
-}
-
-QPointF toPixels(TwipPoint point, double verticalUnit)
-{
-    return QPointF(std::round(point.x / kTwipsPerPixel), std::round(point.y * verticalUnit / kTwipsPerPixel));
-}
-
-QColor toQColor(Colour colour)
-{
-    return QColor(colour.red(), colour.green(), colour.blue());
-}
-
-QFont toQFont(Font font)
-{
-    // Named by its stand-in: asking for "MS Sans Serif" first costs a fruitless
-    // search of the font database at start-up.
-    QFont result(QStringLiteral("Liberation Sans"));
-    result.setPointSizeF(font.points);
-    result.setBold(font.bold);
-    return result;
-}
-
 void setWindowHooks(const WindowHooks& hooks)
 {
     theHooks = hooks;
@@ -132,8 +97,8 @@ Window::Window(const WindowDesign& design) : m_design(design), m_inside(new Insi
         theHooks.beforeBuilding();
     setWindowFlag(Qt::Window);
     look::holdOn(this);
-    setObjectName(fromView(design.name));
-    setWindowTitle(QString(design.titleIndent, u' ') + fromView(design.title));
+    setObjectName(toQString(design.name));
+    setWindowTitle(QString(design.titleIndent, u' ') + toQString(design.title));
     if (design.hasBack)
         fillBackground(m_inside, toQColor(design.backColour));
     buildMenu();
@@ -143,7 +108,7 @@ Window::Window(const WindowDesign& design) : m_design(design), m_inside(new Insi
     setTabOrder();
     showFocus();
     const int menuHeight = m_menuBar ? m_menuBar->sizeHint().height() : 0;
-    resize(pixels(design.inside.width), pixels(design.inside.height) + menuHeight);
+    resize(toWholePixels(design.inside.width), toWholePixels(design.inside.height) + menuHeight);
     // A hidden window gets its resize event only when shown; place the parts now.
     placeMenuAndInside();
 }
@@ -182,16 +147,16 @@ void Window::buildMenu()
     for (const MenuEntry& entry : m_design.menu) {
         QAction* action = nullptr;
         if (!entry.parent.empty()) {
-            action = menus.at(entry.parent)->addAction(fromView(entry.caption));
+            action = menus.at(entry.parent)->addAction(toQString(entry.caption));
         } else if (std::ranges::any_of(m_design.menu, [&](const MenuEntry& e) { return e.parent == entry.name; })) {
-            QMenu* menu = bar->addMenu(fromView(entry.caption));
-            menu->setObjectName(fromView(entry.name));
+            QMenu* menu = bar->addMenu(toQString(entry.caption));
+            menu->setObjectName(toQString(entry.name));
             menus[entry.name] = menu;
             action = menu->menuAction();
         } else {
-            action = bar->addAction(fromView(entry.caption));
+            action = bar->addAction(toQString(entry.caption));
         }
-        action->setObjectName(fromView(entry.name));
+        action->setObjectName(toQString(entry.name));
         m_menuEntries[entry.name] = action;
     }
 }
@@ -202,7 +167,7 @@ void Window::buildControls()
     for (auto it = m_design.controls.rbegin(); it != m_design.controls.rend(); ++it) {
         QWidget* widget = buildControl(*it);
         if (!it->name.empty()) {
-            widget->setObjectName(fromView(it->name));
+            widget->setObjectName(toQString(it->name));
             m_controls[it->name] = widget;
         }
     }
@@ -225,15 +190,15 @@ QWidget* Window::buildControl(const Control& c)
     case Kind::ScrollBar: widget = new ScrollBar(c.minimum, c.maximum, c.large, c.start, m_inside); break;
     case Kind::Marker: {
         auto* marker = new ChoiceMarker(m_inside);
-        marker->setText(fromView(c.text));
+        marker->setText(toQString(c.text));
         marker->setChecked(c.isSelected);
         widget = marker;
         break;
     }
-    case Kind::Button: widget = new CaptionButton(fromView(c.text), m_inside); break;
+    case Kind::Button: widget = new CaptionButton(toQString(c.text), m_inside); break;
     case Kind::TextBox: {
         auto* box = new TextBox(m_inside);
-        QFile file(fromView(c.text));
+        QFile file(toQString(c.text));
         if (file.open(QIODevice::ReadOnly))
             box->setPlainText(QString::fromUtf8(file.readAll()));
         box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -271,7 +236,7 @@ QWidget* Window::buildControl(const Control& c)
         break;
     }
     case Kind::Image: {
-        auto* image = new ImageBox(loadPicture(fromView(c.text)), m_inside);
+        auto* image = new ImageBox(loadPicture(toQString(c.text)), m_inside);
         const QRect place = toPixels(c.rect, unit);
         image->setGeometry(c.stretched ? place : QRect(place.topLeft(), image->picture().size()));
         return image;
@@ -288,7 +253,7 @@ QWidget* Window::buildControl(const Control& c)
     if (c.kind == Kind::Label) {
         if (c.hasFore)
             setTextColour(widget, QPalette::WindowText, toQColor(c.foreColour));
-        static_cast<Label*>(widget)->setText(fromView(c.text));
+        static_cast<Label*>(widget)->setText(toQString(c.text));
     }
     if (c.isHidden)
         widget->hide();
@@ -316,7 +281,7 @@ void Window::nameControls()
             return spoken(words->text());
         if (const QAbstractButton* caption = button(name))
             return spoken(withoutAccessMarks(caption->text()));
-        qWarning("%s: no label or button %s", qPrintable(fromView(m_design.name)), qPrintable(fromView(name)));
+        qWarning("%s: no label or button %s", qPrintable(toQString(m_design.name)), qPrintable(toQString(name)));
         return QString();
     };
     for (const Control& c : m_design.controls) {
@@ -328,9 +293,9 @@ void Window::nameControls()
         else if (c.kind == Kind::TextBox) // a text box fills its window, or speaks of what the window is for
             widget->setAccessibleName(purpose().isEmpty() ? spoken(windowTitle()) : purpose());
         else if (c.kind == Kind::Button)
-            widget->setAccessibleName(spoken(withoutAccessMarks(fromView(c.text))));
+            widget->setAccessibleName(spoken(withoutAccessMarks(toQString(c.text))));
         else if (c.kind == Kind::Image && !c.depicts.empty())
-            widget->setAccessibleName(fromView(c.depicts));
+            widget->setAccessibleName(toQString(c.depicts));
         if (!c.describingControl.empty()) {
             QString description = wordsOf(c.describingControl);
             if (!c.unitLabel.empty())
@@ -455,13 +420,13 @@ QString Window::purpose() const
     // and the frame is asked for its name before the controls are built.
     if (!m_design.heading.empty())
         return spoken(initialText(m_design.heading));
-    return fromView(m_design.purpose);
+    return toQString(m_design.purpose);
 }
 
 QString Window::initialText(std::string_view labelName) const
 {
     const auto found = std::ranges::find(m_design.controls, labelName, &Control::name);
-    return found == m_design.controls.end() ? QString() : fromView(found->text);
+    return found == m_design.controls.end() ? QString() : toQString(found->text);
 }
 
 void Window::setText(std::string_view labelName, const QString& text)

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "ui/model/units.h"
 #include "ui/model/window_design.h"
 
 class QAbstractButton;
@@ -20,13 +21,6 @@ class QScrollBar;
 namespace vantrel::ui {
 
 class FocusRing;
-
-// Twips to logical pixels: 15 twips make one pixel.
-inline constexpr double kTwipsPerPixel = 15.0;
-QRect toPixels(TwipRect rect, double verticalUnit = 1.0);
-QPointF toPixels(TwipPoint point, double verticalUnit = 1.0);
-QColor toQColor(Colour colour);
-QFont toQFont(Font font);
 
 // A window's inside area, below its menu bar, that holds its controls. A
 // class of its own, so that assistive technology can be given the controls
