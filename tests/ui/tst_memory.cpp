@@ -70,22 +70,22 @@ struct Road {
 Round along(Road road)
 {
     return [road](Windows& windows, ModalScript& script) {
-        click(windows.find("Form1")->marker(road.mainMarker));
+        QVERIFY(click(windows.find("Form1")->marker(road.mainMarker)));
         Window* empty = windows.find(road.empty);
         QVERIFY(empty);
         settle();
-        click(empty->button("CmdOEW"));
-        click(empty->button("CmdECG"));
+        QVERIFY(click(empty->button("CmdOEW")));
+        QVERIFY(click(empty->button("CmdECG")));
         script.expectMessage();
         script.expectInput(QStringLiteral("8 to 16"));
-        click(empty->marker(road.rangeMarker));
+        QVERIFY(click(empty->marker(road.rangeMarker)));
         clickArrow(empty->bar(road.bar), Arrow::Right);
-        click(empty->marker(road.nextStep));
+        QVERIFY(click(empty->marker(road.nextStep)));
         Window* loaded = windows.find(road.loaded);
         QVERIFY(loaded);
         settle();
         for (std::string_view button : road.loadedButtons)
-            click(loaded->button(button));
+            QVERIFY(click(loaded->button(button)));
         settle();
         loaded->close();
         settle();

@@ -196,7 +196,10 @@ void perform(const Action& a, ui::Windows& windows)
     ui::Window& window = *windows.find(a.window);
     switch (a.act) {
     case Act::ClickMarker:
-    case Act::ClickButton: click(window.button(a.control)); break;
+    case Act::ClickButton:
+        if (!click(window.button(a.control)))
+            return; // the test has failed, naming the control
+        break;
     case Act::ClickArrow: clickArrow(window.bar(a.control), a.towardsRight ? Arrow::Right : Arrow::Left); break;
     case Act::ClickTrack:
         clickTrack(window.bar(a.control), a.towardsRight ? Track::RightOfThumb : Track::LeftOfThumb);

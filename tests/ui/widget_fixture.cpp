@@ -273,18 +273,26 @@ void ProgramTest::cleanup()
     m_main = nullptr;
 }
 
-void trigger(ui::Window* window, std::string_view command)
+bool trigger(ui::Window* window, std::string_view command)
 {
-    const QString named = ui::toQString(command);
-    QVERIFY2(window, qPrintable("no window to run " + named + " on"));
+    if (!window) {
+        QTest::qFail(qPrintable("no window to run " + ui::toQString(command) + " on"), __FILE__, __LINE__);
+        return false;
+    }
     if (command == kCloseBox)
         window->close();
     else if (QAction* entry = window->menuEntry(command))
         entry->trigger();
     else if (QRadioButton* marker = window->marker(command))
-        click(marker);
-    else
-        click(window->button(command));
+        return click(marker);
+    else if (QAbstractButton* button = window->button(command))
+        return click(button);
+    else {
+        QTest::qFail(qPrintable(ui::toQString(window->name()) + " has no command " + ui::toQString(command)), __FILE__,
+                     __LINE__);
+        return false;
+    }
+    return true;
 }
 
 bool activate(QWidget& window)
@@ -312,10 +320,14 @@ QStringList tabOrder(ui::Window* window)
     return names;
 }
 
-void click(QAbstractButton* button)
+bool click(QAbstractButton* button)
 {
-    QVERIFY(button);
+    if (!button) {
+        QTest::qFail("no button to click", __FILE__, __LINE__);
+        return false;
+    }
     QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    return true;
 }
 
 namespace {
@@ -382,17 +394,21 @@ QWidget* keyboardTarget()
     return QApplication::activeWindow();
 }
 
-void pressKeys(const QKeySequence& keys)
+bool pressKeys(const QKeySequence& keys)
 {
     for (int i = 0; i < keys.count(); ++i) {
         // A user's keys come one event-loop turn apart: a window shown by the
         // last key has become the active one by then.
         QCoreApplication::processEvents();
         QWidget* target = keyboardTarget();
-        QVERIFY2(target, qPrintable("nothing takes the key " + QKeySequence(keys[i]).toString()));
+        if (!target) {
+            QTest::qFail(qPrintable("nothing takes the key " + QKeySequence(keys[i]).toString()), __FILE__, __LINE__);
+            return false;
+        }
         QTest::keyClick(target, keys[i].key(), keys[i].keyboardModifiers());
     }
     QCoreApplication::processEvents();
+    return true;
 }
 
 } // namespace vantrel::test
