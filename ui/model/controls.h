@@ -84,8 +84,8 @@ protected:
     bool hitButton(const QPoint& pos) const override;
 };
 
-// A command button whose caption wraps at blanks inside the button, while
-// text() keeps the caption as written.
+// A command button whose caption Qt's word wrap (Qt::TextWordWrap) breaks
+// into lines inside the button, while text() keeps the caption as written.
 class CaptionButton : public QPushButton {
     Q_OBJECT
 public:

@@ -53,8 +53,9 @@ public:
     // The value label the bar echoes into; nullptr for a bar without one.
     QLabel* echoLabel(const QWidget* bar) const;
 
-    // These stop the program, naming the window and the name, if the window
-    // has no control of the name and kind; the lookups above give nullptr.
+    // text(), setText() and select() stop the program, naming the window and
+    // the name, if the window has no control of the name and kind; the
+    // lookups above give nullptr, and initialText() an empty text.
     QString text(std::string_view labelName) const;
     // What the window is for, in words, where its title does not say it
     // (its heading's words, or the words given for it); empty elsewhere.
