@@ -15,32 +15,28 @@
 
 namespace vantrel::ui {
 
-// A name found in its window's tables when the program was compiled. Only
-// WindowNames makes one, so a binding that takes a ControlName cannot be
-// handed a name its window does not have.
-class ControlName {
+class WindowNames;
+class WindowList;
+
+// A name found where it belongs when the program was compiled. Only its
+// checker makes one, so a binding that takes a checked name cannot be
+// handed one that is not there.
+template <class Checker>
+class CheckedName {
 public:
     constexpr operator std::string_view() const { return m_name; }
 
 private:
-    friend class WindowNames;
-    constexpr explicit ControlName(std::string_view name) : m_name(name) {}
+    friend Checker;
+    constexpr explicit CheckedName(std::string_view name) : m_name(name) {}
 
     std::string_view m_name;
 };
 
-// A window name found in the list of the program's windows when the program
-// was compiled; only WindowList makes one.
-class WindowName {
-public:
-    constexpr operator std::string_view() const { return m_name; }
-
-private:
-    friend class WindowList;
-    constexpr explicit WindowName(std::string_view name) : m_name(name) {}
-
-    std::string_view m_name;
-};
+// A name found in its window's tables; only WindowNames makes one.
+using ControlName = CheckedName<WindowNames>;
+// A name found in the list of the program's windows; only WindowList makes one.
+using WindowName = CheckedName<WindowList>;
 
 namespace name_check {
 
