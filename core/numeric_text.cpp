@@ -214,9 +214,4 @@ Outcome<std::int16_t> CheckedSum(std::int16_t a, std::int16_t b)
     return ToWhole(std::int64_t{a} + std::int64_t{b});
 }
 
-Outcome<std::int16_t> CheckedProduct(std::int16_t a, std::int16_t b)
-{
-    return ToWhole(std::int64_t{a} * std::int64_t{b});
-}
-
 } // namespace vantrel::core

@@ -72,9 +72,8 @@ std::string IntegerToText(std::int16_t value);
 // and "-inf" (texts that are not numbers when read back).
 std::string FormatCg(double value);
 
-// Whole-number arithmetic: the exact sum or product, or Overflow when it lies
-// outside -32768..32767.
+// Whole-number arithmetic: the exact sum, or Overflow when it lies outside
+// -32768..32767.
 Outcome<std::int16_t> CheckedSum(std::int16_t a, std::int16_t b);
-Outcome<std::int16_t> CheckedProduct(std::int16_t a, std::int16_t b);
 
 } // namespace vantrel::core

@@ -4,8 +4,8 @@
 #include <QApplication>
 
 #include "first_paint.h"
-#include "ui/program.h"
-#include "ui/windows.h"
+#include "ui/app/program.h"
+#include "ui/model/windows.h"
 
 int main(int argc, char* argv[])
 {

@@ -23,9 +23,9 @@
 #include <cstdio>
 #include <vector>
 
-#include "ui/program.h"
+#include "ui/app/program.h"
+#include "ui/model/windows.h"
 #include "ui/screens/screens.h"
-#include "ui/windows.h"
 
 using namespace vantrel::ui;
 

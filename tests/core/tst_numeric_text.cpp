@@ -34,8 +34,6 @@ private slots:
     void formatCgBeyondCalculations();
     void checkedSum_data();
     void checkedSum();
-    void checkedProduct_data();
-    void checkedProduct();
 };
 
 void TestNumericText::textToInteger_data()
@@ -286,34 +284,6 @@ void TestNumericText::checkedSum()
     QCOMPARE(FailureOf(sum), failure);
     if (sum)
         QCOMPARE(int{*sum}, value);
-}
-
-void TestNumericText::checkedProduct_data()
-{
-    QTest::addColumn<int>("a");
-    QTest::addColumn<int>("b");
-    QTest::addColumn<int>("value");
-    QTest::addColumn<QString>("failure");
-
-    QTest::newRow("23 x 152") << 23 << 152 << 3496 << "";
-    QTest::newRow("-32768 x 1") << -32768 << 1 << -32768 << "";
-    QTest::newRow("-1 x -32767") << -1 << -32767 << 32767 << "";
-    QTest::newRow("181 x 181 fits") << 181 << 181 << 32761 << "";
-    QTest::newRow("1400 x 36 = 50400 overflows") << 1400 << 36 << 0 << "Overflow";
-    QTest::newRow("-32768 x -1 overflows") << -32768 << -1 << 0 << "Overflow";
-    QTest::newRow("-182 x 181 overflows below") << -182 << 181 << 0 << "Overflow";
-}
-
-void TestNumericText::checkedProduct()
-{
-    QFETCH(int, a);
-    QFETCH(int, b);
-    QFETCH(int, value);
-    QFETCH(QString, failure);
-    const Outcome<std::int16_t> product = CheckedProduct(static_cast<std::int16_t>(a), static_cast<std::int16_t>(b));
-    QCOMPARE(FailureOf(product), failure);
-    if (product)
-        QCOMPARE(int{*product}, value);
 }
 
 QTEST_GUILESS_MAIN(TestNumericText)

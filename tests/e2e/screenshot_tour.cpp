@@ -19,10 +19,10 @@
 
 #include <cstdio>
 
-#include "ui/look.h"
-#include "ui/program.h"
+#include "ui/app/program.h"
+#include "ui/desktop/look.h"
+#include "ui/model/windows.h"
 #include "ui/screens/screens.h"
-#include "ui/windows.h"
 
 using namespace vantrel::ui;
 

@@ -16,10 +16,10 @@
 #include <QScrollBar>
 #include <QSet>
 
-#include "ui/accessibility.h"
-#include "ui/accessible_text_box.h"
+#include "ui/accessibility/accessibility.h"
+#include "ui/accessibility/accessible_text_box.h"
+#include "ui/model/windows.h"
 #include "ui/screens/screens.h"
-#include "ui/windows.h"
 #include "widget_fixture.h"
 
 using namespace vantrel::ui;

@@ -14,8 +14,8 @@
 
 #include <cmath>
 
-#include "ui/program.h"
-#include "ui/windows.h"
+#include "ui/app/program.h"
+#include "ui/model/windows.h"
 #include "widget_fixture.h"
 
 using namespace vantrel::ui;
@@ -53,7 +53,7 @@ void DesktopTest::run(const QString& step)
     const QStringList parts = step.split(u'.');
     Window* window = m_fixture.windows().find(parts[0].toStdString());
     QVERIFY2(window && window->isVisible(), qPrintable(step + ": window not open"));
-    vantrel::test::trigger(window, parts[1].toStdString());
+    QVERIFY(vantrel::test::trigger(window, parts[1].toStdString()));
 }
 
 // clang-format off

@@ -9,8 +9,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include "ui/model/windows.h"
 #include "ui/screens/screens.h"
-#include "ui/windows.h"
 #include "widget_fixture.h"
 
 using namespace vantrel::ui;
@@ -152,20 +152,20 @@ void KeyboardTest::everyVisibleBarMarkerAndButtonIsNamed()
 void KeyboardTest::focusWalksBothWaysAndSelectsNothing()
 {
     for (const ScreenDefinition& screen : screens::programScreens()) {
-        const QString name = QString::fromUtf8(screen.design->name.data(), screen.design->name.size());
+        const QString name = toQString(screen.design->name);
         Window* window = show(name);
         QVERIFY(window);
         QStringList order;
         for (std::string_view control : screen.design->tabOrder)
-            order << QString::fromUtf8(control.data(), control.size());
+            order << toQString(control);
         const QList<bool> before = markerStates(window);
         QCOMPARE(vantrel::test::tabOrder(window), order);
         QStringList backwards{order.first()};
         for (qsizetype i = 1; i < order.size(); ++i) {
-            pressKeys(QKeySequence(Qt::SHIFT | Qt::Key_Tab));
+            QVERIFY(pressKeys(QKeySequence(Qt::SHIFT | Qt::Key_Tab)));
             backwards << QApplication::focusWidget()->objectName();
         }
-        pressKeys(QKeySequence(Qt::SHIFT | Qt::Key_Tab));
+        QVERIFY(pressKeys(QKeySequence(Qt::SHIFT | Qt::Key_Tab)));
         QCOMPARE(QApplication::focusWidget()->objectName(), order.first()); // round the whole order
         std::reverse(backwards.begin() + 1, backwards.end());
         QCOMPARE(backwards, order);
@@ -181,7 +181,7 @@ void KeyboardTest::focusedBarShowsIt()
     // The focus is drawn around the bar, not on it.
     const QRect around = bar->geometry().adjusted(-4, -4, 4, 4);
     const QImage unfocused = form2->inside()->grab(around).toImage();
-    pressKeys(QKeySequence(Qt::Key_Tab)); // from the Exit button
+    QVERIFY(pressKeys(QKeySequence(Qt::Key_Tab))); // from the Exit button
     QVERIFY(bar->hasFocus());
     QVERIFY2(form2->inside()->grab(around).toImage() != unfocused, "the bar the keys move looks like any other");
 }
@@ -225,7 +225,7 @@ void KeyboardTest::barKeysMoveAsDrawn()
     Window* screen = show(window);
     QVERIFY(screen);
     screen->bar(bar.toStdString())->setFocus();
-    pressKeys(keys);
+    QVERIFY(pressKeys(keys));
     QCOMPARE(screen->text(value.toStdString()), expected);
 }
 
@@ -245,7 +245,7 @@ void KeyboardTest::buttonKeys()
     Window* form2 = show("Form2");
     QVERIFY(form2);
     form2->button("CmdOEW")->setFocus();
-    pressKeys(key);
+    QVERIFY(pressKeys(key));
     QCOMPARE(form2->text("lblOEW"), QString("492"));
     QCOMPARE(form2->text("lblECG"), QString());
 }
@@ -272,7 +272,7 @@ void KeyboardTest::menuAccessKeys()
     QVERIFY(activate(*m_main));
     if (!choice.isEmpty())
         m_main->select(choice.toStdString()); // its window takes the keyboard
-    pressKeys(keys);
+    QVERIFY(pressKeys(keys));
     if (!opens.isEmpty()) {
         Window* opened = findWindow(opens.toStdString());
         QVERIFY(opened && opened->isVisible());
@@ -288,32 +288,32 @@ void KeyboardTest::weighingRoadOnTheKeyboardAlone()
 {
     QVERIFY(activate(*m_main));
     QCOMPARE(focused(), QString("Form1.Option1"));
-    pressKeys(QKeySequence(Qt::Key_Tab));
+    QVERIFY(pressKeys(QKeySequence(Qt::Key_Tab)));
     QCOMPARE(focused(), QString("Form1.Option2"));
-    pressKeys(QKeySequence(Qt::Key_Space));
+    QVERIFY(pressKeys(QKeySequence(Qt::Key_Space)));
     Window* form2 = findWindow("Form2");
     QVERIFY(form2 && form2->isVisible());
     QCOMPARE(focused(), QString("Form2.Command1"));
 
-    pressKeys(QKeySequence(Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab));
+    QVERIFY(pressKeys(QKeySequence(Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab)));
     QCOMPARE(focused(), QString("Form2.CmdECG"));
-    pressKeys(QKeySequence(Qt::Key_Space));
+    QVERIFY(pressKeys(QKeySequence(Qt::Key_Space)));
     QCOMPARE(form2->text("lblECG"), QString("7.11"));
-    pressKeys(QKeySequence(Qt::Key_Tab, Qt::Key_Space));
+    QVERIFY(pressKeys(QKeySequence(Qt::Key_Tab, Qt::Key_Space)));
     QCOMPARE(form2->text("lblOEW"), QString("492"));
-    pressKeys(QKeySequence(Qt::Key_Tab, Qt::Key_Tab));
+    QVERIFY(pressKeys(QKeySequence(Qt::Key_Tab, Qt::Key_Tab)));
     QCOMPARE(focused(), QString("Form2.Option1"));
-    pressKeys(QKeySequence(Qt::Key_Space));
+    QVERIFY(pressKeys(QKeySequence(Qt::Key_Space)));
 
     Window* form4 = findWindow("Form4");
     QVERIFY(form4 && form4->isVisible());
     QCOMPARE(focused(), QString("Form4.Cmdrwcg"));
-    pressKeys(QKeySequence(Qt::Key_Space));
+    QVERIFY(pressKeys(QKeySequence(Qt::Key_Space)));
     QCOMPARE(form4->text("Lblrcg"), QString("5.36"));
-    pressKeys(QKeySequence(Qt::Key_Tab, Qt::Key_Space));
+    QVERIFY(pressKeys(QKeySequence(Qt::Key_Tab, Qt::Key_Space)));
     QCOMPARE(form4->text("Lbltwt"), QString("642"));
 
-    pressKeys(QKeySequence("Alt+F, X"));
+    QVERIFY(pressKeys(QKeySequence("Alt+F, X")));
     QCOMPARE(QApplication::activeWindow(), m_main);
     QVERIFY(m_main->marker("Option4")->isChecked());
     QVERIFY(!m_main->marker("Option2")->isChecked());

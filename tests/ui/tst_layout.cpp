@@ -4,10 +4,10 @@
 #include <QAbstractButton>
 #include <QLabel>
 
-#include "ui/controls.h"
-#include "ui/program.h"
+#include "ui/app/program.h"
+#include "ui/model/controls.h"
+#include "ui/model/windows.h"
 #include "ui/screens/screens.h"
-#include "ui/windows.h"
 #include "widget_fixture.h"
 
 using namespace vantrel::ui;

@@ -15,10 +15,10 @@
 
 #include <cmath>
 
-#include "ui/controls.h"
-#include "ui/look.h"
+#include "ui/desktop/look.h"
+#include "ui/model/controls.h"
+#include "ui/model/windows.h"
 #include "ui/screens/screens.h"
-#include "ui/windows.h"
 #include "widget_fixture.h"
 
 using namespace vantrel::ui;

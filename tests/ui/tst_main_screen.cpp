@@ -6,8 +6,8 @@
 #include <QRadioButton>
 #include <QScreen>
 
-#include "ui/ways_back.h"
-#include "ui/windows.h"
+#include "ui/app/ways_back.h"
+#include "ui/model/windows.h"
 #include "widget_fixture.h"
 
 using namespace vantrel::ui;
@@ -58,7 +58,7 @@ void MainScreenTest::menusAndFocusAsLaidOut()
 
 void MainScreenTest::choiceStaysSelectedUntilReArmed()
 {
-    vantrel::test::click(m_main->marker("Option2"));
+    QVERIFY(vantrel::test::click(m_main->marker("Option2")));
     QVERIFY(m_main->marker("Option2")->isChecked());
     m_main->menuEntry("mnuLimitations")->trigger(); // menus select no marker
     QVERIFY(m_main->marker("Option2")->isChecked());
@@ -81,7 +81,7 @@ void MainScreenTest::endings_data()
 void MainScreenTest::endings()
 {
     QFETCH(QString, how);
-    vantrel::test::trigger(m_main, how.toStdString());
+    QVERIFY(vantrel::test::trigger(m_main, how.toStdString()));
     QVERIFY(m_fixture.windows().ended());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!findWindow("Form1"));
@@ -89,7 +89,7 @@ void MainScreenTest::endings()
 
 void MainScreenTest::printWithoutPrinterChangesNothing()
 {
-    vantrel::test::click(m_main->marker("Option2"));
+    QVERIFY(vantrel::test::click(m_main->marker("Option2")));
     m_fixture.script().expectMessage(vantrel::test::Answer::Cancel); // and no PDF instead
     m_main->menuEntry("mnuFilePrint")->trigger();
     QCOMPARE(m_fixture.script().seen().size(), 1);

@@ -13,9 +13,9 @@
 #include <functional>
 
 #include "memory_use.h"
-#include "ui/program.h"
+#include "ui/app/program.h"
+#include "ui/model/windows.h"
 #include "ui/screens/screens.h"
-#include "ui/windows.h"
 #include "widget_fixture.h"
 
 using namespace vantrel::ui;
@@ -70,22 +70,22 @@ struct Road {
 Round along(Road road)
 {
     return [road](Windows& windows, ModalScript& script) {
-        click(windows.find("Form1")->marker(road.mainMarker));
+        QVERIFY(click(windows.find("Form1")->marker(road.mainMarker)));
         Window* empty = windows.find(road.empty);
         QVERIFY(empty);
         settle();
-        click(empty->button("CmdOEW"));
-        click(empty->button("CmdECG"));
+        QVERIFY(click(empty->button("CmdOEW")));
+        QVERIFY(click(empty->button("CmdECG")));
         script.expectMessage();
         script.expectInput(QStringLiteral("8 to 16"));
-        click(empty->marker(road.rangeMarker));
+        QVERIFY(click(empty->marker(road.rangeMarker)));
         clickArrow(empty->bar(road.bar), Arrow::Right);
-        click(empty->marker(road.nextStep));
+        QVERIFY(click(empty->marker(road.nextStep)));
         Window* loaded = windows.find(road.loaded);
         QVERIFY(loaded);
         settle();
         for (std::string_view button : road.loadedButtons)
-            click(loaded->button(button));
+            QVERIFY(click(loaded->button(button)));
         settle();
         loaded->close();
         settle();
@@ -143,7 +143,7 @@ void MemoryTest::unloadGivesBackWhatLoadTook_data()
     QTest::addColumn<Round>("round");
     for (const ScreenDefinition& screen : screens::programScreens()) {
         const std::string_view name = screen.design->name;
-        QTest::newRow(qPrintable(QString::fromLatin1(name.data(), qsizetype(name.size())) + " loaded and unloaded"))
+        QTest::newRow(qPrintable(toQString(name) + " loaded and unloaded"))
             << loadAndUnload(name);
     }
     QTest::newRow("taildragger road with its boxes, closed by the close boxes")

@@ -18,11 +18,11 @@
 #include <algorithm>
 #include <memory>
 
-#include "ui/controls.h"
-#include "ui/look.h"
-#include "ui/print_page.h"
-#include "ui/printing.h"
-#include "ui/windows.h"
+#include "ui/desktop/look.h"
+#include "ui/model/controls.h"
+#include "ui/model/windows.h"
+#include "ui/printing/print_page.h"
+#include "ui/printing/printing.h"
 #include "widget_fixture.h"
 
 using namespace vantrel::ui;
@@ -178,8 +178,8 @@ void PrintingTest::aCalculatedScreenPrintsAsTextOnOnePage()
 {
     Window* screen = open("Form2");
     QVERIFY(screen);
-    click(screen->button("CmdOEW"));
-    click(screen->button("CmdECG"));
+    QVERIFY(click(screen->button("CmdOEW")));
+    QVERIFY(click(screen->button("CmdECG")));
     const QString pdf = printToPdf(screen);
 
     QVERIFY(poppler(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
@@ -336,7 +336,7 @@ void PrintingTest::printWithNoPrintServer(Window* window, Answer offer, Answer c
         m_fixture.script().expectMessage();
     const auto print = std::ranges::find(window->design().menu, MenuRole::Print, &MenuEntry::role);
     QVERIFY(print != window->design().menu.end());
-    trigger(window, print->name);
+    QVERIFY(trigger(window, print->name));
     QVERIFY(!m_fixture.script().seen().isEmpty());
     QVERIFY2(m_fixture.script().seen().first().text.contains(QLatin1String("the print server cannot be reached")),
              qPrintable(m_fixture.script().seen().first().text));
@@ -347,8 +347,8 @@ void PrintingTest::withNoPrintServerThePageCanBeSavedAsPdf()
     // The widget tests have no print server (CUPS_SERVER names none).
     Window* screen = open("Form2");
     QVERIFY(screen);
-    click(screen->button("CmdOEW"));
-    click(screen->button("CmdECG"));
+    QVERIFY(click(screen->button("CmdOEW")));
+    QVERIFY(click(screen->button("CmdECG")));
     printWithNoPrintServer(screen, Answer::Ok, Answer::Ok);
     QCOMPARE(m_fixture.script().seen().size(), 2);
     const QString offered = m_fixture.script().seen().at(1).text;

@@ -19,10 +19,10 @@
 #include <random>
 
 #include "memory_use.h"
-#include "ui/program.h"
+#include "ui/app/program.h"
+#include "ui/app/ways_back.h"
+#include "ui/model/windows.h"
 #include "ui/screens/screens.h"
-#include "ui/ways_back.h"
-#include "ui/windows.h"
 #include "walk_actions.h"
 #include "walk_rules.h"
 #include "widget_fixture.h"

@@ -12,7 +12,7 @@
 #include <QScrollBar>
 #include <QTextCursor>
 
-#include "ui/windows.h"
+#include "ui/model/windows.h"
 #include "widget_fixture.h"
 
 using namespace vantrel::ui;
@@ -83,19 +83,21 @@ private:
 // menus, and the disclaimer's "I  Agree" for the guide.
 Window* ReferenceScreensTest::open(const QString& window)
 {
+    bool clicked = true;
     if (window == "Form3")
-        click(m_main->marker("Option1"));
+        clicked = click(m_main->marker("Option1"));
     else if (window == "Form7")
         m_main->menuEntry("mnuFilehelp")->trigger();
     else if (window == "Form10")
         m_main->menuEntry("mnuLimitations")->trigger();
     else if (window == "Form11" || window == "Form9")
-        click(m_main->marker("Optadjust"));
+        clicked = click(m_main->marker("Optadjust"));
+    if (!clicked)
+        return nullptr;
     if (window == "Form9") {
         Window* disclaimer = loaded("Form11");
-        if (!disclaimer)
+        if (!disclaimer || !click(disclaimer->button("CmdIagree")))
             return nullptr;
-        click(disclaimer->button("CmdIagree"));
     }
     return loaded(window);
 }
@@ -145,7 +147,7 @@ void ReferenceScreensTest::lifeCycles()
     QFETCH(QString, resource);
     // The menus select no marker: choose one first to see whether the exit clears it.
     if (window == "Form7" || window == "Form10")
-        click(m_main->marker("Option1"));
+        QVERIFY(click(m_main->marker("Option1")));
     Window* first = open(window);
     QVERIFY(first && first->isVisible());
     const QString chosen = selectedMarker();
@@ -155,7 +157,7 @@ void ReferenceScreensTest::lifeCycles()
     if (QPlainTextEdit* box = textBoxOf(first))
         QTest::keyClicks(box, kTyped);
 
-    trigger(first, exit.toStdString());
+    QVERIFY(trigger(first, exit.toStdString()));
     QCOMPARE(selectedMarker(), reArms ? QString("Option4") : chosen);
     QVERIFY(m_main->isVisible());
     if (reArms)
@@ -230,12 +232,12 @@ void ReferenceScreensTest::guideExits()
     guide->move(guide->pos() + kMovedBy);
     const QPoint guidePlace = guide->pos();
     if (!disclaimerBehind) {
-        trigger(guide, "CmdExit");
+        QVERIFY(trigger(guide, "CmdExit"));
         QVERIFY(!loaded("Form11"));
         m_fixture.windows().show("Form9"); // the user brings the guide back by clicking it
     }
 
-    trigger(guide, exit.toStdString());
+    QVERIFY(trigger(guide, exit.toStdString()));
     QCOMPARE(selectedMarker(), QString("Option4"));
     QTRY_COMPARE(QApplication::activeWindow(), m_main);
     QCOMPARE(loaded("Form9"), guide);
@@ -263,7 +265,7 @@ void ReferenceScreensTest::agreeOpensTheGuideOverTheDisclaimer()
     QVERIFY(disclaimer);
     QVERIFY(!loaded("Form9"));
     QCOMPARE(selectedMarker(), QString("Optadjust"));
-    click(disclaimer->button("CmdIagree"));
+    QVERIFY(click(disclaimer->button("CmdIagree")));
     Window* guide = loaded("Form9");
     QVERIFY(guide && guide->isVisible());
     QTRY_COMPARE(QApplication::activeWindow(), guide);
@@ -279,7 +281,7 @@ void ReferenceScreensTest::disagreeEndsWithSeveralWindowsOpen()
     QVERIFY(open("Form9"));
     Window* disclaimer = loaded("Form11");
     QVERIFY(disclaimer);
-    click(disclaimer->button("cmdIdisagree"));
+    QVERIFY(click(disclaimer->button("cmdIdisagree")));
     QVERIFY(m_fixture.windows().ended());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (const char* name : {"Form1", "Form3", "Form7", "Form9", "Form10", "Form11"})
@@ -319,7 +321,7 @@ void ReferenceScreensTest::typedTextIsPrintedThenLostOnUnload()
     QVERIFY(m_fixture.script().seen().first().text.contains("could not be printed"));
     QCOMPARE(box->toPlainText(), kTyped + stored(resource));
 
-    trigger(first, exit.toStdString());
+    QVERIFY(trigger(first, exit.toStdString()));
     Window* again = open(window);
     QVERIFY(again);
     QCOMPARE(textBoxOf(again)->toPlainText(), stored(resource));
@@ -396,7 +398,7 @@ void ReferenceScreensTest::helpOpensAtItsTopEveryTime()
             break;
         box->moveCursor(QTextCursor::End);
         QVERIFY(box->verticalScrollBar()->value() > 0);
-        trigger(help, exit.toStdString());
+        QVERIFY(trigger(help, exit.toStdString()));
     }
 }
 

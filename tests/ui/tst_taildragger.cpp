@@ -8,7 +8,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
-#include "ui/windows.h"
+#include "ui/model/windows.h"
 #include "widget_fixture.h"
 
 using namespace vantrel::ui;
@@ -68,7 +68,8 @@ void TaildraggerTest::init()
 // "3 point Tail-Dragger" on the main screen.
 Window* TaildraggerTest::openMainChoice()
 {
-    click(m_main->marker("Option2"));
+    if (!click(m_main->marker("Option2")))
+        return nullptr;
     Window* form2 = findWindow("Form2");
     return form2 && form2->isVisible() ? form2 : nullptr;
 }
@@ -76,12 +77,13 @@ Window* TaildraggerTest::openMainChoice()
 void TaildraggerTest::calculate(const QStringList& form2Buttons)
 {
     for (const QString& name : form2Buttons)
-        click(m_form2->button(name.toStdString()));
+        QVERIFY(click(m_form2->button(name.toStdString())));
 }
 
 Window* TaildraggerTest::nextStep()
 {
-    click(m_form2->marker("Option1"));
+    if (!click(m_form2->marker("Option1")))
+        return nullptr;
     Window* form4 = findWindow("Form4");
     return form4 && form4->isVisible() ? form4 : nullptr;
 }
@@ -90,7 +92,7 @@ void TaildraggerTest::enterRange(const QString& typed)
 {
     m_fixture.script().expectMessage();
     m_fixture.script().expectInput(typed);
-    click(m_form2->marker("Option2"));
+    QVERIFY(click(m_form2->marker("Option2")));
 }
 
 // clang-format off
@@ -125,7 +127,7 @@ void TaildraggerTest::eachButtonWritesOnlyItsOwnLabel()
         screen = nextStep();
         QVERIFY(screen);
     }
-    click(screen->button(button.toStdString()));
+    QVERIFY(click(screen->button(button.toStdString())));
     QCOMPARE(screen->text(result.toStdString()), expected);
     QCOMPARE(screen->text(other.toStdString()), otherStays);
 }
@@ -184,7 +186,7 @@ void TaildraggerTest::echoReplacesTheInitialText()
     QCOMPARE(screen->text(valueLabel.toStdString()), echo);
     if (button.isEmpty())
         return;
-    click(screen->button(button.toStdString()));
+    QVERIFY(click(screen->button(button.toStdString())));
     QCOMPARE(screen->text(result.toStdString()), expected);
 }
 
@@ -210,13 +212,13 @@ void TaildraggerTest::secondHandOverReplacesOnlyTheCarriedLabels()
     QVERIFY(form4);
     vantrel::test::clickArrow(form4->bar("Hsbpilot"), Arrow::Right);
     vantrel::test::clickArrow(form4->bar("Hsbd1"), Arrow::Right);
-    click(form4->button("CmdTwt"));
-    click(form4->button("Cmdrwcg"));
+    QVERIFY(click(form4->button("CmdTwt")));
+    QVERIFY(click(form4->button("Cmdrwcg")));
     QCOMPARE(form4->text("Lbltwt"), "493");
     QCOMPARE(form4->text("Lblrcg"), "1."); // 492 at 1 inch over 493 pounds
 
     vantrel::test::clickArrow(m_form2->bar("HsbTW"), Arrow::Right);
-    click(m_form2->button("CmdOEW")); // 235 + 234 + 26
+    QVERIFY(click(m_form2->button("CmdOEW"))); // 235 + 234 + 26
     enterRange("8 to 16");
     QCOMPARE(nextStep(), form4);
 
@@ -262,8 +264,8 @@ void TaildraggerTest::failedCalculation()
     calculate({"CmdOEW", "CmdECG"});
     Window* form4 = nextStep();
     QVERIFY(form4);
-    click(form4->button("CmdTwt"));
-    click(form4->button("Cmdrwcg"));
+    QVERIFY(click(form4->button("CmdTwt")));
+    QVERIFY(click(form4->button("Cmdrwcg")));
     m_form2->close();
     m_form2 = openMainChoice();
     QVERIFY(m_form2);
@@ -273,7 +275,7 @@ void TaildraggerTest::failedCalculation()
 
     if (!title.isEmpty())
         m_fixture.script().expectMessage();
-    click(form4->button(button.toStdString()));
+    QVERIFY(click(form4->button(button.toStdString())));
     QCOMPARE(form4->text("Lbltwt"), twt);
     QCOMPARE(form4->text("Lblrcg"), rcg);
     QCOMPARE(m_fixture.script().seen().size(), title.isEmpty() ? 0 : 1);
@@ -293,8 +295,8 @@ void TaildraggerTest::heavyEmptyAircraftFarAftIsComputed()
     vantrel::test::dragThumb(form4->bar("Hsbd1"), 1.0);
     QCOMPARE(form4->text("Lbleaw"), "1400");
     QCOMPARE(form4->text("Lbld1"), "36");
-    click(form4->button("Cmdrwcg"));
-    click(form4->button("CmdTwt"));
+    QVERIFY(click(form4->button("Cmdrwcg")));
+    QVERIFY(click(form4->button("CmdTwt")));
     QCOMPARE(form4->text("Lblrcg"), "32.52"); // 50400 / 1550, the pilot's 150 at d4 0 included
     QCOMPARE(form4->text("Lbltwt"), "1550");
 }
@@ -333,7 +335,7 @@ void TaildraggerTest::rangeEntry()
     // Re-armed after every entry, so the marker runs again at once.
     m_fixture.script().expectMessage(reminder);
     m_fixture.script().expectInput(typed, answer);
-    click(m_form2->marker("Option2"));
+    QVERIFY(click(m_form2->marker("Option2")));
     QCOMPARE(m_form2->text("lbldesign"), range);
     QVERIFY(!m_form2->marker("Option2")->isChecked());
     QVERIFY(m_form2->marker("Option3")->isChecked());
@@ -397,11 +399,11 @@ void TaildraggerTest::waysBack()
     QPointer<Window> form2 = m_form2;
     QPointer<Window> form4 = nextStep();
     QVERIFY(form4);
-    click(form4->button("CmdTwt"));
+    QVERIFY(click(form4->button("CmdTwt")));
     vantrel::test::clickArrow(form4->bar("Hsbfuel"), Arrow::Right);
 
     Window* leaving = window == "Form2" ? form2.data() : form4.data();
-    vantrel::test::trigger(leaving, command.toStdString());
+    QVERIFY(vantrel::test::trigger(leaving, command.toStdString()));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     QVERIFY(m_main->isVisible());

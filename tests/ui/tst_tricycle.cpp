@@ -7,7 +7,7 @@
 
 #include <utility>
 
-#include "ui/windows.h"
+#include "ui/model/windows.h"
 #include "widget_fixture.h"
 
 using namespace vantrel::ui;
@@ -46,13 +46,15 @@ private:
 
 Window* TricycleTest::openEmptyScreen()
 {
-    click(m_main->marker("Option3"));
+    if (!click(m_main->marker("Option3")))
+        return nullptr;
     return findWindow("Form5");
 }
 
 Window* TricycleTest::nextStep(Window* emptyScreen)
 {
-    click(emptyScreen->marker("Optrcg"));
+    if (!click(emptyScreen->marker("Optrcg")))
+        return nullptr;
     return findWindow("Form6");
 }
 
@@ -61,8 +63,10 @@ Window* TricycleTest::loadedFromInitialTexts()
     Window* empty = openEmptyScreen();
     if (!empty)
         return nullptr;
-    click(empty->button("CmdOEW"));
-    click(empty->button("CmdECG"));
+    if (!click(empty->button("CmdOEW")))
+        return nullptr;
+    if (!click(empty->button("CmdECG")))
+        return nullptr;
     return nextStep(empty);
 }
 
@@ -71,10 +75,10 @@ void TricycleTest::initialTextsCarryThroughToTheLoadedCg()
     Window* empty = openEmptyScreen();
     QVERIFY(empty && empty->isVisible());
     // The labels' own texts count, not the bars' 200, 200, 50 and 0.
-    click(empty->button("CmdOEW"));
+    QVERIFY(click(empty->button("CmdOEW")));
     QCOMPARE(empty->text("lblOEW"), QString("600"));
     QCOMPARE(empty->text("lblecg"), QString(" "));
-    click(empty->button("CmdECG"));
+    QVERIFY(click(empty->button("CmdECG")));
     QCOMPARE(empty->text("lblecg"), QString("-5."));
     QCOMPARE(empty->text("lblOEW"), QString("600"));
 
@@ -84,10 +88,10 @@ void TricycleTest::initialTextsCarryThroughToTheLoadedCg()
     QCOMPARE(loaded->text("Lbleaw"), QString("600"));
     QCOMPARE(loaded->text("Lbld1"), QString("-5."));
     // The pilot counts as the label's 150 pounds at -25 inches, though both bars stand at 0.
-    click(loaded->button("Command2"));
+    QVERIFY(click(loaded->button("Command2")));
     QCOMPARE(loaded->text("Lbltwt"), QString("750."));
     QCOMPARE(loaded->text("Lblrcg"), QString(" "));
-    click(loaded->button("Command1"));
+    QVERIFY(click(loaded->button("Command1")));
     QCOMPARE(loaded->text("Lblrcg"), QString("-9."));
     QCOMPARE(loaded->text("Lbltwt"), QString("750."));
 }
@@ -96,20 +100,20 @@ void TricycleTest::zeroEmptyCgFailsOnlyTheLoadedCg()
 {
     Window* loaded = loadedFromInitialTexts();
     QVERIFY(loaded);
-    click(loaded->button("Command1"));
+    QVERIFY(click(loaded->button("Command1")));
     QCOMPARE(loaded->text("Lblrcg"), QString("-9."));
 
     Window* empty = findWindow("Form5");
     clickArrow(empty->bar("Hsbd2"), Arrow::Left);
     clickArrow(empty->bar("Hsbd2"), Arrow::Right);
     QCOMPARE(empty->text("lbld2"), QString("0"));
-    click(empty->button("CmdECG"));
+    QVERIFY(click(empty->button("CmdECG")));
     QCOMPARE(empty->text("lblecg"), QString("."));
     QCOMPARE(nextStep(empty), loaded);
     QCOMPARE(loaded->text("Lbld1"), QString("."));
 
     m_fixture.script().expectMessage();
-    click(loaded->button("Command1"));
+    QVERIFY(click(loaded->button("Command1")));
     QCOMPARE(m_fixture.script().seen().size(), 1);
     const vantrel::test::SeenBox box = m_fixture.script().seen().first();
     QVERIFY(box.informationIcon);
@@ -117,7 +121,7 @@ void TricycleTest::zeroEmptyCgFailsOnlyTheLoadedCg()
     QVERIFY2(box.text.contains("d1 bar"), qPrintable(box.text));
     // The C.G. of the earlier empty values no longer stands as if it were current.
     QCOMPARE(loaded->text("Lblrcg"), QString(" "));
-    click(loaded->button("Command2"));
+    QVERIFY(click(loaded->button("Command2")));
     QCOMPARE(loaded->text("Lbltwt"), QString("750."));
     QCOMPARE(m_fixture.script().seen().size(), 1);
 }
@@ -134,8 +138,8 @@ void TricycleTest::handOverBeforeAnyCalculation()
 
     m_fixture.script().expectMessage();
     m_fixture.script().expectMessage();
-    click(loaded->button("Command2"));
-    click(loaded->button("Command1"));
+    QVERIFY(click(loaded->button("Command2")));
+    QVERIFY(click(loaded->button("Command1")));
     QCOMPARE(m_fixture.script().seen().size(), 2);
     for (const vantrel::test::SeenBox& box : m_fixture.script().seen())
         QVERIFY2(box.text.contains("Empty wt. bar"), qPrintable(box.text));
@@ -152,8 +156,8 @@ void TricycleTest::heaviestEmptyWeightAtFullForwardArmComputes()
     vantrel::test::dragThumb(loaded->bar("Hsbd1"), 0.0);
     QCOMPARE(loaded->text("Lbleaw"), QString("1400"));
     QCOMPARE(loaded->text("Lbld1"), QString("-48"));
-    click(loaded->button("Command1"));
-    click(loaded->button("Command2"));
+    QVERIFY(click(loaded->button("Command1")));
+    QVERIFY(click(loaded->button("Command2")));
     QCOMPARE(loaded->text("Lblrcg"), QString("-45.77")); // with the pilot's 150 at -25
     QCOMPARE(loaded->text("Lbltwt"), QString("1550."));
 }
@@ -233,7 +237,7 @@ void TricycleTest::markersReArmAndNextStepReplacesOnlyCarriedTexts()
     QVERIFY(empty);
     m_fixture.script().expectMessage();
     m_fixture.script().expectInput(" 8 to 15 ");
-    click(empty->marker("Option1"));
+    QVERIFY(click(empty->marker("Option1")));
     QCOMPARE(m_fixture.script().seen().size(), 2);
     QCOMPARE(m_fixture.script().seen()[0].title, QString("Information"));
     QCOMPARE(m_fixture.script().seen()[1].title, QString("Designers C.G. Range"));
@@ -244,7 +248,7 @@ void TricycleTest::markersReArmAndNextStepReplacesOnlyCarriedTexts()
     // Chosen again at once, the entry runs again and replaces the range.
     m_fixture.script().expectMessage();
     m_fixture.script().expectInput("8 to 14");
-    click(empty->marker("Option1"));
+    QVERIFY(click(empty->marker("Option1")));
     QCOMPARE(m_fixture.script().seen().size(), 4);
     QCOMPARE(empty->text("Lbldesign"), QString("8 to 14"));
 
@@ -254,12 +258,12 @@ void TricycleTest::markersReArmAndNextStepReplacesOnlyCarriedTexts()
     QCOMPARE(loaded->text("Lbldesign"), QString("8 to 14"));
     clickArrow(loaded->bar("Hsbfuel"), Arrow::Right);
     clickArrow(loaded->bar("Hsbeaw"), Arrow::Right);
-    click(loaded->button("Command2"));
+    QVERIFY(click(loaded->button("Command2")));
     QCOMPARE(loaded->text("Lbltwt"), QString("352."));
 
     // A second Next Step replaces the three carried texts and nothing else.
-    click(empty->button("CmdOEW"));
-    click(empty->button("CmdECG"));
+    QVERIFY(click(empty->button("CmdOEW")));
+    QVERIFY(click(empty->button("CmdECG")));
     QCOMPARE(nextStep(empty), loaded);
     QCOMPARE(loaded->text("Lbleaw"), QString("600"));
     QCOMPARE(loaded->text("Lbld1"), QString("-5."));
@@ -284,13 +288,13 @@ void TricycleTest::windowsStayWithTheirValuesAfterExit()
     QVERIFY(loaded);
     Window* empty = findWindow("Form5");
     clickArrow(empty->bar("HsbRW"), Arrow::Right);
-    click(empty->button("CmdOEW"));
+    QVERIFY(click(empty->button("CmdOEW")));
     clickArrow(loaded->bar("Hsbpilot"), Arrow::Right);
-    click(loaded->button("Command1"));
+    QVERIFY(click(loaded->button("Command1")));
     const QString loadedCg = loaded->text("Lblrcg");
 
     for (auto [window, button] : {std::pair{loaded, "Command3"}, std::pair{empty, "CmdExit"}}) {
-        vantrel::test::trigger(window, exit == "menu" ? "mnuFileExit" : button);
+        QVERIFY(vantrel::test::trigger(window, exit == "menu" ? "mnuFileExit" : button));
         QVERIFY(m_main->marker("Option4")->isChecked());
         QVERIFY(!m_main->marker("Option3")->isChecked());
     }

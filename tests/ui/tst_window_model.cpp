@@ -7,9 +7,9 @@
 #include <QScreen>
 #include <QScrollBar>
 
-#include "ui/controls.h"
-#include "ui/window.h"
-#include "ui/windows.h"
+#include "ui/model/controls.h"
+#include "ui/model/window.h"
+#include "ui/model/windows.h"
 #include "widget_fixture.h"
 
 using namespace vantrel::ui;
@@ -310,16 +310,16 @@ void WindowModelTest::markersRunOnSelectionOnly()
     Window* window = m_fixture.windows().find("TestWindow");
     QVERIFY(window->marker("Hidden")->isChecked());
     QCOMPARE(g_hiddenRuns, 0); // the initial selection runs no handler
-    vantrel::test::click(window->marker("First"));
+    QVERIFY(vantrel::test::click(window->marker("First")));
     QCOMPARE(g_firstRuns, 1);
-    vantrel::test::click(window->marker("First"));
+    QVERIFY(vantrel::test::click(window->marker("First")));
     QCOMPARE(g_firstRuns, 1); // already selected: nothing runs
     window->select("Hidden");
     QCOMPARE(g_hiddenRuns, 1);
     QVERIFY(!window->marker("First")->isChecked());
     window->select("Hidden"); // re-arming twice changes nothing
     QVERIFY(window->marker("Hidden")->isChecked());
-    vantrel::test::click(window->marker("First"));
+    QVERIFY(vantrel::test::click(window->marker("First")));
     QCOMPARE(g_firstRuns, 2);
     QTest::mouseClick(window->label("Front"), Qt::LeftButton); // words beside a marker do nothing
     QCOMPARE(g_firstRuns, 2);

@@ -12,9 +12,9 @@
 #include <array>
 #include <iterator>
 
+#include "ui/model/window.h"
+#include "ui/model/windows.h"
 #include "ui/screens/screens.h"
-#include "ui/window.h"
-#include "ui/windows.h"
 #include "widget_fixture.h"
 
 namespace vantrel::test::walk {
@@ -57,14 +57,9 @@ struct Ending {
 constexpr Ending kEndings[] = {
     {"Form1", "Command1"}, {"Form1", "mnuFileExit"}, {"Form1", ""}, {"Form11", "cmdIdisagree"}};
 
-QString nameOf(std::string_view view)
-{
-    return QString::fromUtf8(view.data(), qsizetype(view.size()));
-}
-
 QString where(const Action& a)
 {
-    return nameOf(a.window) + u'.' + nameOf(a.control);
+    return ui::toQString(a.window) + u'.' + ui::toQString(a.control);
 }
 
 template <class T>
@@ -191,7 +186,7 @@ QString describe(const Action& a)
     case Act::Menu: return "menu " + where(a);
     case Act::TypeText: return "type \"" + a.text + "\" into " + where(a);
     case Act::ClickLabel: return "click label " + where(a);
-    case Act::CloseBox: return "close box " + nameOf(a.window);
+    case Act::CloseBox: return "close box " + ui::toQString(a.window);
     }
     return {};
 }
@@ -201,7 +196,10 @@ void perform(const Action& a, ui::Windows& windows)
     ui::Window& window = *windows.find(a.window);
     switch (a.act) {
     case Act::ClickMarker:
-    case Act::ClickButton: click(window.button(a.control)); break;
+    case Act::ClickButton:
+        if (!click(window.button(a.control)))
+            return; // the test has failed, naming the control
+        break;
     case Act::ClickArrow: clickArrow(window.bar(a.control), a.towardsRight ? Arrow::Right : Arrow::Left); break;
     case Act::ClickTrack:
         clickTrack(window.bar(a.control), a.towardsRight ? Track::RightOfThumb : Track::LeftOfThumb);

@@ -13,8 +13,8 @@
 #include <utility>
 
 #include "core/weight_balance.h"
-#include "ui/window.h"
-#include "ui/windows.h"
+#include "ui/model/window.h"
+#include "ui/model/windows.h"
 
 namespace vantrel::test::walk {
 
@@ -102,11 +102,6 @@ constexpr RangeEntry kRangeEntries[] = {{"Form2", "Option2", "lbldesign"}, {"For
 constexpr std::pair<std::string_view, std::string_view> kMainChoices[] = {
     {"Option1", "Form3"}, {"Optadjust", "Form11"}, {"Option2", "Form2"}, {"Option3", "Form5"}};
 
-QString nameOf(std::string_view view)
-{
-    return QString::fromUtf8(view.data(), qsizetype(view.size()));
-}
-
 QString echoOf(int value)
 {
     return QString::fromStdString(core::IntegerToText(std::int16_t(value)));
@@ -140,9 +135,9 @@ QStringList snapshot(const ui::Windows& windows)
         const ui::Window* window = windows.find(name);
         if (!window)
             continue;
-        lines << nameOf(name) + (window->isVisible() ? " visible" : " hidden");
+        lines << ui::toQString(name) + (window->isVisible() ? " visible" : " hidden");
         for (const ui::Control& c : window->design().controls) {
-            const QString at = nameOf(name) + u'.' + nameOf(c.name) + ": ";
+            const QString at = ui::toQString(name) + u'.' + ui::toQString(c.name) + ": ";
             if (c.kind == ui::Kind::Label && !c.name.empty())
                 lines << at + quoted(window->text(c.name));
             else if (c.kind == ui::Kind::Marker)
@@ -285,18 +280,18 @@ QStringList Rules::checkFresh(const ui::Window& window) const
     QStringList broken;
     auto report = [&](const ui::Control& c, const QString& shown, const QString& initial) {
         broken << QStringLiteral("rule 11, a window loads with its initial values: %1.%2 shows %3, not %4")
-                      .arg(nameOf(window.name()), nameOf(c.name), quoted(shown), quoted(initial));
+                      .arg(ui::toQString(window.name()), ui::toQString(c.name), quoted(shown), quoted(initial));
     };
     for (const ui::Control& c : window.design().controls) {
         if (c.kind == ui::Kind::Label && !c.name.empty() && !carriedHere(c.name)
-            && window.text(c.name) != nameOf(c.text))
-            report(c, window.text(c.name), nameOf(c.text));
+            && window.text(c.name) != ui::toQString(c.text))
+            report(c, window.text(c.name), ui::toQString(c.text));
         if (c.kind == ui::Kind::ScrollBar && window.bar(c.name)->value() != c.start)
             report(c, QString::number(window.bar(c.name)->value()), QString::number(c.start));
         if (c.kind == ui::Kind::Marker && window.marker(c.name)->isChecked() != c.isSelected)
             report(c, c.isSelected ? "clear" : "selected", c.isSelected ? "selected" : "clear");
         if (c.kind == ui::Kind::TextBox) {
-            QFile resource(nameOf(c.text));
+            QFile resource(ui::toQString(c.text));
             resource.open(QIODevice::ReadOnly);
             const QString stored = QString::fromUtf8(resource.readAll());
             if (window.textBox(c.name)->toPlainText() != stored)
@@ -356,8 +351,8 @@ QStringList Rules::checkMarkers() const
             broken << "rule 1, markers: Form1 has selected: " + selected.join(", ") + " (exactly one expected)";
         for (const auto& [choice, opened] : kMainChoices) {
             if (main->marker(choice)->isChecked() && !m_windows.find(opened))
-                broken << "rule 1, markers: Form1." + nameOf(choice) + " stays selected, but " + nameOf(opened)
-                              + " is closed and nothing re-armed the main screen";
+                broken << "rule 1, markers: Form1." + ui::toQString(choice) + " stays selected, but "
+                              + ui::toQString(opened) + " is closed and nothing re-armed the main screen";
         }
     }
     for (const auto& [name, tracked] : m_tracked) {
@@ -365,14 +360,14 @@ QStringList Rules::checkMarkers() const
         for (const ui::Control& c : tracked.window->design().controls) {
             if (c.kind != ui::Kind::Marker || !tracked.window->marker(c.name)->isChecked())
                 continue;
-            selected << nameOf(c.name);
+            selected << ui::toQString(c.name);
             // Elsewhere a marker is a one-shot: its handler ends by re-arming.
             if (name != "Form1" && !c.isHidden)
-                broken << "rule 1, markers: " + nameOf(name) + u'.' + nameOf(c.name)
+                broken << "rule 1, markers: " + ui::toQString(name) + u'.' + ui::toQString(c.name)
                               + " stays selected after its handler";
         }
         if (selected.size() > 1)
-            broken << "rule 1, markers: " + nameOf(name) + " has selected: " + selected.join(", ");
+            broken << "rule 1, markers: " + ui::toQString(name) + " has selected: " + selected.join(", ");
     }
     return broken;
 }
@@ -384,14 +379,15 @@ QStringList Rules::checkLabels() const
         const ui::Window* target = m_windows.find(c.window);
         if (!target || !target->isVisible())
             broken << QStringLiteral("%1, Next Step: %2 is not shown after the hand-over")
-                          .arg(kValueRule, nameOf(c.window));
+                          .arg(kValueRule, ui::toQString(c.window));
     }
     for (const auto& [name, tracked] : m_tracked) {
         for (const auto& [label, expected] : tracked.labels) {
             const QString shown = tracked.window->text(label);
             if (shown != expected.text)
                 broken << QStringLiteral("%1: %2.%3 shows %4, expected %5")
-                              .arg(expected.rule, nameOf(name), nameOf(label), quoted(shown), quoted(expected.text));
+                              .arg(expected.rule, ui::toQString(name), ui::toQString(label), quoted(shown),
+                                   quoted(expected.text));
         }
     }
     return broken;
@@ -412,13 +408,13 @@ QStringList Rules::checkWindows() const
     for (const auto& [name, tracked] : m_tracked) {
         // No handler hides a window: a loaded one is hidden only while the handler that loaded it runs.
         if (!tracked.window->isVisible())
-            broken << "rule 5, windows: " + nameOf(name) + " is loaded but hidden";
+            broken << "rule 5, windows: " + ui::toQString(name) + " is loaded but hidden";
         if (!QApplication::topLevelWidgets().contains(tracked.window.data()))
-            broken << "rule 5, windows: " + nameOf(name) + " is loaded but no window";
+            broken << "rule 5, windows: " + ui::toQString(name) + " is loaded but no window";
         // Showing a loaded window again brings it to the front where it is.
         if (tracked.window->pos() != tracked.position)
             broken << QStringLiteral("rule 10, windows stay put: %1 moved from %2,%3 to %4,%5")
-                          .arg(nameOf(name))
+                          .arg(ui::toQString(name))
                           .arg(tracked.position.x())
                           .arg(tracked.position.y())
                           .arg(tracked.window->pos().x())

@@ -12,10 +12,10 @@
 #include <QStyleOptionSlider>
 #include <QWindow>
 
-#include "ui/look.h"
-#include "ui/program.h"
-#include "ui/window.h"
-#include "ui/windows.h"
+#include "ui/app/program.h"
+#include "ui/desktop/look.h"
+#include "ui/model/window.h"
+#include "ui/model/windows.h"
 
 namespace vantrel::test {
 
@@ -197,7 +197,7 @@ void ModalScript::answer(QWidget* modal, const Reply& reply)
 
 ui::Window* findWindow(std::string_view name)
 {
-    const QString wanted = QString::fromUtf8(name.data(), qsizetype(name.size()));
+    const QString wanted = ui::toQString(name);
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         if (widget->objectName() == wanted)
             return qobject_cast<ui::Window*>(widget);
@@ -236,6 +236,7 @@ ui::Windows& WidgetFixture::useWindows(std::span<const ui::ScreenDefinition> scr
     if (!m_script)
         begin();
     endProgram();
+    ui::installWindowHooks(); // as the program would, which the test's windows stand in for
     m_ownWindows = std::make_unique<ui::Windows>(screens);
     return *m_ownWindows;
 }
@@ -272,18 +273,26 @@ void ProgramTest::cleanup()
     m_main = nullptr;
 }
 
-void trigger(ui::Window* window, std::string_view command)
+bool trigger(ui::Window* window, std::string_view command)
 {
-    const QString named = QString::fromUtf8(command.data(), qsizetype(command.size()));
-    QVERIFY2(window, qPrintable("no window to run " + named + " on"));
+    if (!window) {
+        QTest::qFail(qPrintable("no window to run " + ui::toQString(command) + " on"), __FILE__, __LINE__);
+        return false;
+    }
     if (command == kCloseBox)
         window->close();
     else if (QAction* entry = window->menuEntry(command))
         entry->trigger();
     else if (QRadioButton* marker = window->marker(command))
-        click(marker);
-    else
-        click(window->button(command));
+        return click(marker);
+    else if (QAbstractButton* button = window->button(command))
+        return click(button);
+    else {
+        QTest::qFail(qPrintable(ui::toQString(window->name()) + " has no command " + ui::toQString(command)), __FILE__,
+                     __LINE__);
+        return false;
+    }
+    return true;
 }
 
 bool activate(QWidget& window)
@@ -311,10 +320,14 @@ QStringList tabOrder(ui::Window* window)
     return names;
 }
 
-void click(QAbstractButton* button)
+bool click(QAbstractButton* button)
 {
-    QVERIFY(button);
+    if (!button) {
+        QTest::qFail("no button to click", __FILE__, __LINE__);
+        return false;
+    }
     QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    return true;
 }
 
 namespace {
@@ -381,17 +394,21 @@ QWidget* keyboardTarget()
     return QApplication::activeWindow();
 }
 
-void pressKeys(const QKeySequence& keys)
+bool pressKeys(const QKeySequence& keys)
 {
     for (int i = 0; i < keys.count(); ++i) {
         // A user's keys come one event-loop turn apart: a window shown by the
         // last key has become the active one by then.
         QCoreApplication::processEvents();
         QWidget* target = keyboardTarget();
-        QVERIFY2(target, qPrintable("nothing takes the key " + QKeySequence(keys[i]).toString()));
+        if (!target) {
+            QTest::qFail(qPrintable("nothing takes the key " + QKeySequence(keys[i]).toString()), __FILE__, __LINE__);
+            return false;
+        }
         QTest::keyClick(target, keys[i].key(), keys[i].keyboardModifiers());
     }
     QCoreApplication::processEvents();
+    return true;
 }
 
 } // namespace vantrel::test

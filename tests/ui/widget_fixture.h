@@ -155,11 +155,15 @@ protected:
     ui::Window* m_main = nullptr; // the main screen, once started
 };
 
+// The helpers below that act as the user does fail the test where they
+// cannot act (no window, no such command, nothing takes the key) and give
+// false, so that the test stops there: call them as QVERIFY(click(...)).
+
 // Runs a command as the user does, by its name: chooses the menu entry,
 // clicks the marker or the button, or, for kCloseBox, closes the window from
 // its frame.
 inline constexpr std::string_view kCloseBox = "close box";
-void trigger(ui::Window* window, std::string_view command);
+[[nodiscard]] bool trigger(ui::Window* window, std::string_view command);
 
 enum class Arrow { Left, Right };
 enum class Track { LeftOfThumb, RightOfThumb };
@@ -171,7 +175,7 @@ enum class Track { LeftOfThumb, RightOfThumb };
 // The names of the controls the Tab key visits, starting from the one with the focus.
 QStringList tabOrder(ui::Window* window);
 
-void click(QAbstractButton* button);
+[[nodiscard]] bool click(QAbstractButton* button);
 void clickArrow(QScrollBar* bar, Arrow arrow);
 void clickTrack(QScrollBar* bar, Track side);
 // Drags the thumb to the given fraction of the track; returns the value seen
@@ -195,6 +199,6 @@ namespace vantrel::test {
 QWidget* keyboardTarget();
 // Presses each key of the sequence where the keyboard goes at that moment,
 // as a user types them: QKeySequence("Alt+F, X").
-void pressKeys(const QKeySequence& keys);
+[[nodiscard]] bool pressKeys(const QKeySequence& keys);
 
 } // namespace vantrel::test

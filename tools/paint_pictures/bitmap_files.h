@@ -1,14 +1,7 @@
 #pragma once
 
 #include <QImage>
-#include <QList>
 #include <QString>
-
-// Writes an icon file holding each image as a 16-colour (4 bits a pixel)
-// bitmap with its transparency mask. Qt's own icon writer stores one image
-// only, and always at 32 bits a pixel. Every image must be indexed with at
-// most 16 colours; a colour with alpha 0 marks a transparent pixel.
-bool writeIcoFile(const QString& path, const QList<QImage>& images);
 
 // Writes a bitmap file of 32-bit pixels (blue, green, red and alpha bytes:
 // the layout of Qt's ARGB32 and RGB32 images in memory) with its rows

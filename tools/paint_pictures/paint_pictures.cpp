@@ -34,15 +34,6 @@ bool saveTopDownBmp(const QImage& image, const QDir& folder, const QString& name
     return false;
 }
 
-bool saveIco(const QList<QImage>& images, const QDir& folder, const QString& name)
-{
-    const QString path = folder.filePath(name);
-    if (writeIcoFile(path, images))
-        return true;
-    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-    return false;
-}
-
 bool saveBytes(const QByteArray& bytes, const QDir& folder, const QString& name)
 {
     const QString path = folder.filePath(name);
@@ -88,18 +79,13 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "no such folder: %s\n", argv[1]);
         return 2;
     }
-    const QImage icon = windowIcon();
-    const QImage hand = pointingHand32();
-    const QImage smallHand = pointingHand16();
     // The pictures the program shows are kept uncompressed, top-down and in
     // the pixel layout the screen takes, so the program shows them without
     // decoding or converting them: decoding a PNG of the photograph took
     // most of the start-up, and reading a PNG looks through every image
     // format plugin first.
-    const bool written = saveTopDownBmp(paintPhoto(), folder, "photo.bmp") && saveTopDownBmp(icon, folder, "icon.bmp")
-                         && saveTopDownBmp(hand, folder, "hand.bmp") && savePng(icon, folder, "icon.png")
-                         && saveIco({icon}, folder, "icon.ico") && savePng(hand, folder, "hand.png")
-                         && savePng(smallHand, folder, "hand16.png") && saveIco({hand, smallHand}, folder, "hand.ico")
-                         && saveAppIcons(folder);
+    const bool written = saveTopDownBmp(paintPhoto(), folder, "photo.bmp")
+                         && saveTopDownBmp(windowIcon(), folder, "icon.bmp")
+                         && saveTopDownBmp(pointingHand(), folder, "hand.bmp") && saveAppIcons(folder);
     return written ? 0 : 1;
 }

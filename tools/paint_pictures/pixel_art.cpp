@@ -137,7 +137,7 @@ QImage smallLauncherIcon(int size)
 
 // A white hand pointing right out of a striped cuff; outlined in black so
 // it reads on a pale window.
-QImage pointingHand32()
+QImage pointingHand()
 {
     static const QList<std::string_view> rows = {
         "................................", "................................", "................................",
@@ -151,17 +151,6 @@ QImage pointingHand32()
         "KKKCCKCCK.KKKKKKKKK.............", "KKKKKKKKK.......................", "................................",
         "................................", "................................", "................................",
         "................................", "................................",
-    };
-    return imageFromGrid(rows, {{'.', kTransparent}, {'K', kBlack}, {'C', kCyan}, {'G', kGrey}, {'W', kWhite}});
-}
-
-QImage pointingHand16()
-{
-    static const QList<std::string_view> rows = {
-        "................", "................", "................", "KKKKK...........",
-        "KKCCK.KKKKKKKKK.", "KKCCKKWWWWWWWWWK", "KKCCKWWWWWWWWWWK", "KKCCKWWWWKKKKKK.",
-        "KKCCKWWWWWWWK...", "KKCCKWWWWKKK....", "KKCCKWWWWWWK....", "KKCCKWWWWKK.....",
-        "KKCCKKWWWWK.....", "KKKKK.KKKK......", "................", "................",
     };
     return imageFromGrid(rows, {{'.', kTransparent}, {'K', kBlack}, {'C', kCyan}, {'G', kGrey}, {'W', kWhite}});
 }

@@ -20,5 +20,4 @@ QImage windowIcon();
 // The window icon's aircraft on a transparent ground at 16, 22, 24 or 32 px,
 // for launchers and menus; larger sizes are painted from shapes.
 QImage smallLauncherIcon(int size);
-QImage pointingHand32();
-QImage pointingHand16();
+QImage pointingHand();

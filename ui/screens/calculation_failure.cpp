@@ -1,7 +1,7 @@
 #include "ui/screens/calculation_failure.h"
 
-#include "ui/dialogs.h"
-#include "ui/window.h"
+#include "ui/model/dialogs.h"
+#include "ui/model/window.h"
 
 namespace vantrel::ui::screens {
 

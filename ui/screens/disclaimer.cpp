@@ -19,7 +19,7 @@ constexpr std::string_view kTabOrder[] = {"Txtdisclaimer", "CmdIagree", "cmdIdis
 
 // No menu bar and no background colour of its own.
 constexpr WindowDesign kDesign{
-    .name = "Form11",
+    .name = windowNamed("Form11"),
     .titleIndent = 43,
     .title = "Disclaimer",
     .inside = {6216, 3336},

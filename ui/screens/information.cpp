@@ -1,7 +1,7 @@
 // Form3, the program information screen: how the program works, the two
 // formulas it uses and the sign rule for distances. Fixed texts only.
 
-#include "ui/palette.h"
+#include "ui/model/palette.h"
 #include "ui/screens/screens.h"
 
 namespace vantrel::ui::screens {
@@ -60,7 +60,7 @@ constexpr Control kControls[] = {
 constexpr std::string_view kTabOrder[] = {"Command1", "Text1"};
 
 constexpr WindowDesign kDesign{
-    .name = "Form3",
+    .name = windowNamed("Form3"),
     .titleIndent = 51,
     .title = "V 1.2",
     .inside = {7728, 6192},

@@ -21,7 +21,7 @@ constexpr std::string_view kTabOrder[] = {"Text1", "Cmdexit"};
 
 // No background colour of its own: the platform's shows in the margins.
 constexpr WindowDesign kDesign{
-    .name = "Form10",
+    .name = windowNamed("Form10"),
     .titleIndent = 43,
     .title = "Program Limitations V 1.2",
     .inside = {7656, 5172},

@@ -1,6 +1,6 @@
 // Form1, the main screen: the hub every other window is opened from and returns to.
 
-#include "ui/palette.h"
+#include "ui/model/palette.h"
 #include "ui/screens/screens.h"
 
 namespace vantrel::ui::screens {
@@ -49,7 +49,7 @@ constexpr Control kControls[] = {
 constexpr std::string_view kTabOrder[] = {"Option1", "Option2", "Command1", "Option3", "Optadjust"};
 
 constexpr WindowDesign kDesign{
-    .name = "Form1",
+    .name = windowNamed("Form1"),
     .titleIndent = 28,
     .title = "Vantrel Your Aircraft V 1.2",
     .inside = {8268, 6312},
@@ -66,14 +66,14 @@ constexpr WindowNames in{kControls, kMenu};
 void bind(Window& window, Windows& windows)
 {
     // Each choice opens one window and stays selected until a way back re-arms it.
-    window.onSelect(in("Option1"), [&windows] { windows.show("Form3"); });
-    window.onSelect(in("Optadjust"), [&windows] { windows.show("Form11"); });
-    window.onSelect(in("Option2"), [&windows] { windows.show("Form2"); });
-    window.onSelect(in("Option3"), [&windows] { windows.show("Form5"); });
-    window.onSelect(in("Option4"), [&windows] { windows.show("Form1"); });
+    window.onSelect(in("Option1"), [&windows] { windows.show(windowNamed("Form3")); });
+    window.onSelect(in("Optadjust"), [&windows] { windows.show(windowNamed("Form11")); });
+    window.onSelect(in("Option2"), [&windows] { windows.show(windowNamed("Form2")); });
+    window.onSelect(in("Option3"), [&windows] { windows.show(windowNamed("Form5")); });
+    window.onSelect(in("Option4"), [&windows] { windows.show(windowNamed("Form1")); });
     // The menus select no marker.
-    window.onClick(in("mnuFilehelp"), [&windows] { windows.show("Form7"); });
-    window.onClick(in("mnuLimitations"), [&windows] { windows.show("Form10"); });
+    window.onClick(in("mnuFilehelp"), [&windows] { windows.show(windowNamed("Form7")); });
+    window.onClick(in("mnuLimitations"), [&windows] { windows.show(windowNamed("Form10")); });
 }
 
 } // namespace

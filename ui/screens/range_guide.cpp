@@ -2,7 +2,7 @@
 // designer's C.G. range from the wing's leading edge onto the program's
 // datum through the main axle. The drawing is schematic, not to scale.
 
-#include "ui/palette.h"
+#include "ui/model/palette.h"
 #include "ui/screens/screens.h"
 
 namespace vantrel::ui::screens {
@@ -72,7 +72,7 @@ constexpr Control kControls[] = {
 constexpr std::string_view kTabOrder[] = {"CmdExit"};
 
 constexpr WindowDesign kDesign{
-    .name = "Form9",
+    .name = windowNamed("Form9"),
     .titleIndent = 31,
     .title = "Weigh Your Aircraft V 1.2",
     .inside = {7368, 5976},

@@ -2,7 +2,8 @@
 
 #include <span>
 
-#include "ui/windows.h"
+#include "ui/model/windows.h"
+#include "ui/screens/window_names.h"
 
 namespace vantrel::ui::screens {
 

@@ -2,7 +2,7 @@
 // wheel's distance give the empty weight and C.G.; the design range is typed
 // in here, and Next Step carries all three on to the loaded C.G. screen.
 
-#include "ui/palette.h"
+#include "ui/model/palette.h"
 #include "ui/screens/screens.h"
 #include "ui/screens/weighing.h"
 
@@ -122,7 +122,7 @@ constexpr std::string_view kTabOrder[] = {"Command1", "HsbRW", "HsbLW",   "HsbTW
                                           "CmdOEW",   "Hsbd2", "Option1", "Option2"};
 
 constexpr WindowDesign kDesign{
-    .name = "Form2",
+    .name = windowNamed("Form2"),
     .titleIndent = 47,
     .title = "Weight and Balance V 1.2",
     .inside = {9288, 6048},
@@ -154,7 +154,7 @@ void bind(Window& window, Windows& windows)
                             .hiddenMarker = in("Option3")});
     bindNextStep(window, windows,
                  {.marker = in("Option1"),
-                  .target = "Form4",
+                  .target = windowNamed("Form4"),
                   .carries = {{{in("lbldesign"), "Lbldesign"}, {in("lblOEW"), "Lbleaw"}, {in("lblECG"), "Lbld1"}}},
                   .hiddenMarker = in("Option3")});
 }

@@ -2,7 +2,7 @@
 // from Form2 plus fuel, pilot, passenger, baggage, oil and one further item
 // give the total weight and the loaded C.G., set beside the design range.
 
-#include "ui/palette.h"
+#include "ui/model/palette.h"
 #include "ui/screens/screens.h"
 #include "ui/screens/weighing.h"
 
@@ -187,7 +187,7 @@ constexpr std::string_view kTabOrder[] = {
 };
 
 constexpr WindowDesign kDesign{
-    .name = "Form4",
+    .name = windowNamed("Form4"),
     .titleIndent = 49,
     .title = "Calculate loaded  C.G. position",
     .inside = {9180, 6492},

@@ -1,7 +1,7 @@
 // Form5, the tricycle empty C.G. screen: scale readings and d2 give the
 // empty weight and empty C.G., which Next Step carries on to Form6.
 
-#include "ui/palette.h"
+#include "ui/model/palette.h"
 #include "ui/screens/screens.h"
 #include "ui/screens/weighing.h"
 
@@ -116,7 +116,7 @@ constexpr std::string_view kTabOrder[] = {
 };
 
 constexpr WindowDesign kDesign{
-    .name = "Form5",
+    .name = windowNamed("Form5"),
     .titleIndent = 60,
     .title = "V 1.2",
     .inside = {9048, 6252},
@@ -148,7 +148,7 @@ void bind(Window& window, Windows& windows)
                             .hiddenMarker = in("Option2")});
     bindNextStep(window, windows,
                  {.marker = in("Optrcg"),
-                  .target = "Form6",
+                  .target = windowNamed("Form6"),
                   .carries = {{{in("Lbldesign"), "Lbldesign"}, {in("lblOEW"), "Lbleaw"}, {in("lblecg"), "Lbld1"}}},
                   .hiddenMarker = in("Option2")});
 }

@@ -1,7 +1,7 @@
 // Form6, the tricycle loaded C.G. screen: the carried empty values and the
 // load give the total weight and the loaded C.G., beside the design range.
 
-#include "ui/palette.h"
+#include "ui/model/palette.h"
 #include "ui/screens/screens.h"
 #include "ui/screens/weighing.h"
 
@@ -195,7 +195,7 @@ constexpr std::string_view kTabOrder[] = {
 };
 
 constexpr WindowDesign kDesign{
-    .name = "Form6",
+    .name = windowNamed("Form6"),
     .titleIndent = 48,
     .title = "Calculate the loaded C.G. position",
     .inside = {9048, 6072},

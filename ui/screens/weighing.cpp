@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/dialogs.h"
+#include "ui/model/dialogs.h"
 #include "ui/screens/calculation_failure.h"
 
 namespace vantrel::ui::screens {
@@ -15,11 +15,6 @@ namespace {
 const QString kRangeReminder =
     QStringLiteral(" Before you enter C.G. range be sure it is modified to read from the datum through the main axle");
 const QString kRangeReminderTitle = QStringLiteral("Information");
-
-QString fromView(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 // The label texts a calculation reads, held for the call.
 template <std::size_t N>
@@ -95,7 +90,7 @@ void bindRangeEntry(Window& window, const RangeEntry& entry)
 {
     window.onSelect(entry.marker, [&window, entry] {
         showMessage(window, kRangeReminder, kRangeReminderTitle);
-        window.setText(entry.rangeLabel, askText(window, fromView(entry.prompt), fromView(entry.title)));
+        window.setText(entry.rangeLabel, askText(window, toQString(entry.prompt), toQString(entry.title)));
         window.select(entry.hiddenMarker);
     });
 }

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "core/weight_balance.h"
-#include "ui/windows.h"
+#include "ui/model/windows.h"
 
 namespace vantrel::ui::screens {
 

@@ -1,7 +1,7 @@
 // Form7, the weighing help: one long text on weight and balance, how to
 // weigh the aircraft, why it matters and a warning about a rearward C.G.
 
-#include "ui/palette.h"
+#include "ui/model/palette.h"
 #include "ui/screens/screens.h"
 
 namespace vantrel::ui::screens {
@@ -21,7 +21,7 @@ constexpr Control kControls[] = {
 constexpr std::string_view kTabOrder[] = {"Txthelp", "cmdexithelp"};
 
 constexpr WindowDesign kDesign{
-    .name = "Form7",
+    .name = windowNamed("Form7"),
     .titleIndent = 23,
     .title = "Help -  How to weigh aircraft",
     .inside = {6000, 6612},

@@ -2,8 +2,8 @@
 // Form2 hands a value on to "Lbleax", which Form4 does not have.
 #include <QApplication>
 
+#include "ui/model/windows.h"
 #include "ui/screens/screens.h"
-#include "ui/windows.h"
 
 int main(int argc, char** argv)
 {

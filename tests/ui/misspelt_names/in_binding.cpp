@@ -1,5 +1,5 @@
 // Must not compile: a binding names "lblOEX", which the window does not have.
-#include "ui/control_names.h"
+#include "ui/model/control_names.h"
 
 using namespace vantrel::ui;
 
