@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -184,8 +185,17 @@ void ModalScript::answer(QWidget* modal, const Reply& reply)
             chooser->reject();
             return;
         }
-        if (!reply.typed.isEmpty())
-            chooser->selectFile(reply.typed);
+        if (!reply.typed.isEmpty()) {
+            // Typed into the name field, as the user does: selectFile leaves
+            // the field alone once it has the keyboard, which depends on when
+            // the chooser is activated.
+            auto* name = chooser->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (!name) {
+                chooser->reject(); // and the test finds no file written
+                return;
+            }
+            name->setText(reply.typed);
+        }
         static_cast<QDialog*>(chooser)->accept(); // as its Save button does
     } else if (reply.answer == Answer::Ok) {
         input->setTextValue(reply.typed);
