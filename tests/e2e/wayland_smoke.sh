@@ -75,10 +75,10 @@ accessible state "3 point Tail-Dragger" "radio button" checked
 keys Tab Tab Tab Tab space # from Exit to "Calculate Empty C.G."
 accessible shows "7.11" label
 # Form2's File, Exit: the x once the menu is open, which the sanitizer
-# build on Qt 6.8 may not be yet when the x comes. Qt 6.4 does not show the
-# menu's items to AT-SPI on Wayland: there the wait ends after 5 s.
+# build on a busy machine may not be yet when the x comes. Where the menu's
+# items do not reach AT-SPI in time, the x comes after 20 s all the same.
 keys alt+f
-VANTREL_E2E_PATIENCE=5 /usr/bin/python3 "$here/accessible.py" "$E2E_PROGRAM_PID" shows "Exit" "menu item" 2>/dev/null || true
+/usr/bin/python3 "$here/accessible.py" "$E2E_PROGRAM_PID" shows "Exit" "menu item" 2>/dev/null || true
 keys x
 accessible state "3 point Tail-Dragger" "radio button" unchecked
 echo "Wayland: main screen, Form2, 7.11, File, Exit"
