@@ -18,76 +18,71 @@ constexpr Colour kPilotSeatBack("&H0000FF00&");
 
 constexpr auto kMenu = fileMenu("mnuFile", "mnuFilePrint", "mnuFileExit");
 
-constexpr int kBarWidth = 732;
-constexpr int kValueWidth = 492;
-constexpr int kRowHeight = 252;
-
-constexpr auto bar(std::string_view name, TwipPoint at)
-{
-    return scrollBar(name, {at.x, at.y, kBarWidth, kRowHeight});
-}
-
-constexpr auto coloured(std::string_view name, TwipPoint at, std::string_view text, Colour colour)
-{
-    return label(name, {at.x, at.y, kValueWidth, kRowHeight}, text).back(colour).centred();
-}
-
-// The empty weight and C.G. arrive from Form2 in white, bordered, bold labels.
-constexpr auto carried(std::string_view name, TwipPoint at)
-{
-    return label(name, {at.x, at.y, kValueWidth, kRowHeight}, "").back(kWhite).border().centred().font(7.8, Bold);
-}
-
 // Front to back. Each input row stands as bar, value label, caption, so
-// that where they touch the bar and then the value label show whole. Until
-// a bar first moves, its label keeps the initial text: the pilot counts as
-// 150 pounds while his bar stands at 0.
+// that where they touch the bar and then the value label show whole. The
+// empty weight and C.G. arrive from Form2 in white, bordered, bold labels.
+// Until a bar first moves, its label keeps the initial text: the pilot
+// counts as 150 pounds while his bar stands at 0.
 // clang-format off
 constexpr Control kControls[] = {
     // Weights, pounds.
-    bar("Hsbeaw", {1920, 4680}).range(200, 1400).largeStep(50).startsAt(400).echoesInto("Lbleaw").namedBy("lbloew"),
-    carried("Lbleaw", {1440, 4680}),
+    scrollBar("Hsbeaw", {1920, 4680, 732, 252}).range(200, 1400).largeStep(50).startsAt(400).echoesInto("Lbleaw")
+        .namedBy("lbloew"),
+    label("Lbleaw", {1440, 4680, 492, 252}, "").back(kWhite).border().centred().font(7.8, Bold),
     label("lbloew", {240, 4680, 1212, 252}, "Empty  Weight").back(kWindowBack),
-    bar("Hsbfuel", {1920, 4920}).range(0, 350).largeStep(10).startsAt(0).echoesInto("Lblfuel").namedBy("Lblfuelw"),
-    coloured("Lblfuel", {1440, 4920}, "0", kFuel),
+    scrollBar("Hsbfuel", {1920, 4920, 732, 252}).range(0, 350).largeStep(10).startsAt(0).echoesInto("Lblfuel")
+        .namedBy("Lblfuelw"),
+    label("Lblfuel", {1440, 4920, 492, 252}, "0").back(kFuel).centred(),
     label("Lblfuelw", {240, 4920, 1092, 252}, "Weight of fuel").back(kWindowBack),
-    bar("Hsbpilot", {1920, 5160}).range(0, 400).largeStep(50).startsAt(0).echoesInto("Lblpilot").namedBy("Lblpilotw"),
-    coloured("Lblpilot", {1440, 5160}, "150", kPilot),
+    scrollBar("Hsbpilot", {1920, 5160, 732, 252}).range(0, 400).largeStep(50).startsAt(0).echoesInto("Lblpilot")
+        .namedBy("Lblpilotw"),
+    label("Lblpilot", {1440, 5160, 492, 252}, "150").back(kPilot).centred(),
     label("Lblpilotw", {240, 5160, 972, 252}, "Pilot weight").back(kWindowBack),
-    bar("Hsbother", {1920, 5520}).range(0, 300).largeStep(25).startsAt(0).echoesInto("Lblother").namedBy("Lblotherw"),
-    coloured("Lblother", {1440, 5520}, "0", kOther),
+    scrollBar("Hsbother", {1920, 5520, 732, 252}).range(0, 300).largeStep(25).startsAt(0).echoesInto("Lblother")
+        .namedBy("Lblotherw"),
+    label("Lblother", {1440, 5520, 492, 252}, "0").back(kOther).centred(),
     label("Lblotherw", {240, 5520, 732, 252}, "Other ?").back(kWindowBack),
-    bar("Hsbpass", {6600, 4680}).range(0, 400).largeStep(25).startsAt(0).echoesInto("Lblpass").namedBy("Lblpassw"),
-    coloured("Lblpass", {6120, 4680}, "0", kPassenger),
+    scrollBar("Hsbpass", {6600, 4680, 732, 252}).range(0, 400).largeStep(25).startsAt(0).echoesInto("Lblpass")
+        .namedBy("Lblpassw"),
+    label("Lblpass", {6120, 4680, 492, 252}, "0").back(kPassenger).centred(),
     label("Lblpassw", {5040, 4680, 1092, 252}, "Passenger wt. passenger").back(kWindowBack),
-    bar("Hsbbag", {6600, 4920}).range(0, 80).largeStep(10).startsAt(0).echoesInto("Lblbag").namedBy("Lblbagw"),
-    coloured("Lblbag", {6120, 4920}, "0", kBaggage),
+    scrollBar("Hsbbag", {6600, 4920, 732, 252}).range(0, 80).largeStep(10).startsAt(0).echoesInto("Lblbag")
+        .namedBy("Lblbagw"),
+    label("Lblbag", {6120, 4920, 492, 252}, "0").back(kBaggage).centred(),
     label("Lblbagw", {5040, 4920, 1092, 252}, "Baggage wt.").back(kWindowBack),
-    bar("Hsboil", {6600, 5160}).range(0, 10).largeStep(1).startsAt(0).echoesInto("Lbloil").namedBy("Lbloilw"),
-    coloured("Lbloil", {6120, 5160}, "0", kOil),
+    scrollBar("Hsboil", {6600, 5160, 732, 252}).range(0, 10).largeStep(1).startsAt(0).echoesInto("Lbloil")
+        .namedBy("Lbloilw"),
+    label("Lbloil", {6120, 5160, 492, 252}, "0").back(kOil).centred(),
     label("Lbloilw", {5040, 5160, 972, 252}, "Oil Weight ").back(kWindowBack),
 
     // Distances, inches from the datum, aft positive.
-    bar("Hsbd1", {3840, 4680}).range(0, 36).largeStep(5).startsAt(0).echoesInto("Lbld1").namedBy("Label17"),
-    carried("Lbld1", {3360, 4680}),
+    scrollBar("Hsbd1", {3840, 4680, 732, 252}).range(0, 36).largeStep(5).startsAt(0).echoesInto("Lbld1")
+        .namedBy("Label17"),
+    label("Lbld1", {3360, 4680, 492, 252}, "").back(kWhite).border().centred().font(7.8, Bold),
     label("Label17", {3120, 4680, 252, 252}, "d1 ").back(kWindowBack),
-    bar("Hsbd3", {3840, 4920}).range(-36, 36).largeStep(5).startsAt(0).echoesInto("Lbld3").namedBy("Label18"),
-    coloured("Lbld3", {3360, 4920}, "0", kFuel),
+    scrollBar("Hsbd3", {3840, 4920, 732, 252}).range(-36, 36).largeStep(5).startsAt(0).echoesInto("Lbld3")
+        .namedBy("Label18"),
+    label("Lbld3", {3360, 4920, 492, 252}, "0").back(kFuel).centred(),
     label("Label18", {3000, 4920, 372, 252}, "d3").back(kWindowBack).centred(),
-    bar("Hsbd8", {3840, 5160}).range(-36, 36).largeStep(5).startsAt(0).echoesInto("Lbld8").namedBy("Lbld8w"),
-    coloured("Lbld8", {3360, 5160}, "0", kPilot),
+    scrollBar("Hsbd8", {3840, 5160, 732, 252}).range(-36, 36).largeStep(5).startsAt(0).echoesInto("Lbld8")
+        .namedBy("Lbld8w"),
+    label("Lbld8", {3360, 5160, 492, 252}, "0").back(kPilot).centred(),
     label("Lbld8w", {3000, 5160, 372, 252}, "d4").back(kWindowBack).centred(),
-    bar("hsbd9", {3840, 5520}).range(-150, 150).largeStep(25).startsAt(0).echoesInto("Lbld9").namedBy("Label14"),
-    coloured("Lbld9", {3360, 5520}, "0", kOther),
+    scrollBar("hsbd9", {3840, 5520, 732, 252}).range(-150, 150).largeStep(25).startsAt(0).echoesInto("Lbld9")
+        .namedBy("Label14"),
+    label("Lbld9", {3360, 5520, 492, 252}, "0").back(kOther).centred(),
     label("Label14", {3000, 5520, 372, 252}, "d9").back(kWindowBack).centred(),
-    bar("Hsbd5", {8280, 4680}).range(0, 48).largeStep(10).startsAt(0).echoesInto("Lbld5").namedBy("Lbld5w"),
-    coloured("Lbld5", {7800, 4680}, "0", kPassenger),
+    scrollBar("Hsbd5", {8280, 4680, 732, 252}).range(0, 48).largeStep(10).startsAt(0).echoesInto("Lbld5")
+        .namedBy("Lbld5w"),
+    label("Lbld5", {7800, 4680, 492, 252}, "0").back(kPassenger).centred(),
     label("Lbld5w", {7440, 4680, 372, 252}, "d5").back(kWindowBack).centred(),
-    bar("Hsbd6", {8280, 4920}).range(0, 80).largeStep(10).startsAt(0).echoesInto("Lbld6").namedBy("Lbld6w"),
-    coloured("Lbld6", {7800, 4920}, "0", kBaggage),
+    scrollBar("Hsbd6", {8280, 4920, 732, 252}).range(0, 80).largeStep(10).startsAt(0).echoesInto("Lbld6")
+        .namedBy("Lbld6w"),
+    label("Lbld6", {7800, 4920, 492, 252}, "0").back(kBaggage).centred(),
     label("Lbld6w", {7440, 4920, 372, 252}, "d6").back(kWindowBack).centred(),
-    bar("Hsbd7", {8280, 5160}).range(-80, 0).largeStep(10).startsAt(0).echoesInto("Lbld7").namedBy("lbld7w"),
-    coloured("Lbld7", {7800, 5160}, "0 ", kOil),
+    scrollBar("Hsbd7", {8280, 5160, 732, 252}).range(-80, 0).largeStep(10).startsAt(0).echoesInto("Lbld7")
+        .namedBy("lbld7w"),
+    label("Lbld7", {7800, 5160, 492, 252}, "0 ").back(kOil).centred(),
     label("lbld7w", {7440, 5160, 372, 252}, "d7").back(kWindowBack).centred(),
     line("InputDivider", {4800, 4680}, {4800, 5760}).colour(kValueLabel).penWidthPixels(3),
 
