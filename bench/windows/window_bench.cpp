@@ -78,8 +78,8 @@ void settle()
 void firstShows(Windows& windows)
 {
     std::printf("first Show of each window to its first paint, median of %d runs\n", kRuns);
-    for (const ScreenDefinition& screen : screens::programScreens()) {
-        const std::string_view name = screen.design->name;
+    for (const WindowDesign* design : screens::programWindows()) {
+        const std::string_view name = design->name;
         if (name == "Form1")
             continue; // the start-up benchmark measures the main screen
         std::vector<double> times;

@@ -132,8 +132,8 @@ int main(int argc, char* argv[])
     Program program;
     program.start();
     Windows& windows = program.windows();
-    for (const ScreenDefinition& screen : screens::programScreens()) {
-        const std::string_view name = screen.design->name;
+    for (const WindowDesign* design : screens::programWindows()) {
+        const std::string_view name = design->name;
         if (name == "Form4")
             walkToLoadedScreen(windows, "Form2", "Option1");
         else if (name == "Form6")
@@ -146,8 +146,8 @@ int main(int argc, char* argv[])
     // its settings, as it does once the event loop runs.
     QTimer::singleShot(500, [&] {
         int saved = 0;
-        for (const ScreenDefinition& screen : screens::programScreens()) {
-            if (Window* window = windows.find(screen.design->name))
+        for (const WindowDesign* design : screens::programWindows()) {
+            if (Window* window = windows.find(design->name))
                 saved += save(window, out, window->objectName()) ? 1 : 0;
         }
 
@@ -175,7 +175,7 @@ int main(int argc, char* argv[])
         }
 
         windows.end();
-        QCoreApplication::exit(saved == int(screens::programScreens().size()) + 5 ? 0 : 1);
+        QCoreApplication::exit(saved == int(screens::programWindows().size()) + 5 ? 0 : 1);
     });
     return application.exec();
 }

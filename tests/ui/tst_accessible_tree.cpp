@@ -144,8 +144,8 @@ void AccessibleTreeTest::readingOrder()
 void AccessibleTreeTest::everyWindowReadsOnlyWhatMeansSomething_data()
 {
     QTest::addColumn<QString>("window");
-    for (const ScreenDefinition& screen : screens::programScreens())
-        QTest::newRow(rowName(screen.design->name).constData()) << QString::fromLatin1(rowName(screen.design->name));
+    for (const WindowDesign* design : screens::programWindows())
+        QTest::newRow(rowName(design->name).constData()) << QString::fromLatin1(rowName(design->name));
 }
 // clang-format on
 

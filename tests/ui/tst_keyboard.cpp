@@ -137,8 +137,8 @@ void KeyboardTest::accessibleTexts()
 void KeyboardTest::everyVisibleBarMarkerAndButtonIsNamed()
 {
     QStringList unnamed;
-    for (const ScreenDefinition& screen : screens::programScreens()) {
-        Window* window = m_fixture.windows().load(screen.design->name);
+    for (const WindowDesign* design : screens::programWindows()) {
+        Window* window = m_fixture.windows().load(design->name);
         QVERIFY(window);
         for (QWidget* widget : window->inside()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             const bool named = qobject_cast<QAbstractButton*>(widget) || qobject_cast<QScrollBar*>(widget);
@@ -151,12 +151,12 @@ void KeyboardTest::everyVisibleBarMarkerAndButtonIsNamed()
 
 void KeyboardTest::focusWalksBothWaysAndSelectsNothing()
 {
-    for (const ScreenDefinition& screen : screens::programScreens()) {
-        const QString name = toQString(screen.design->name);
+    for (const WindowDesign* design : screens::programWindows()) {
+        const QString name = toQString(design->name);
         Window* window = show(name);
         QVERIFY(window);
         QStringList order;
-        for (std::string_view control : screen.design->tabOrder)
+        for (std::string_view control : design->tabOrder)
             order << toQString(control);
         const QList<bool> before = markerStates(window);
         QCOMPARE(vantrel::test::tabOrder(window), order);

@@ -87,8 +87,8 @@ private:
 void LayoutTest::windows_data()
 {
     QTest::addColumn<QString>("window");
-    for (const ScreenDefinition& screen : screens::programScreens()) {
-        const QByteArray name(screen.design->name.data(), qsizetype(screen.design->name.size()));
+    for (const WindowDesign* design : screens::programWindows()) {
+        const QByteArray name(design->name.data(), qsizetype(design->name.size()));
         QTest::newRow(name.constData()) << QString::fromLatin1(name);
     }
 }

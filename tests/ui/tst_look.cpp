@@ -250,8 +250,8 @@ void LookTest::cleanup()
 void LookTest::windows_data()
 {
     QTest::addColumn<QString>("window");
-    for (const ScreenDefinition& screen : screens::programScreens())
-        QTest::newRow(rowName(screen.design->name).constData()) << QString::fromLatin1(rowName(screen.design->name));
+    for (const WindowDesign* design : screens::programWindows())
+        QTest::newRow(rowName(design->name).constData()) << QString::fromLatin1(rowName(design->name));
 }
 // clang-format on
 
@@ -266,8 +266,8 @@ Window* LookTest::open(const QString& name)
 QHash<QString, QImage> LookTest::everyWindow()
 {
     QHash<QString, QImage> pictures;
-    for (const ScreenDefinition& screen : screens::programScreens()) {
-        const QString name = QString::fromLatin1(rowName(screen.design->name));
+    for (const WindowDesign* design : screens::programWindows()) {
+        const QString name = QString::fromLatin1(rowName(design->name));
         Window* window = open(name);
         if (QWidget* focused = window->focusWidget())
             focused->clearFocus();
@@ -384,8 +384,8 @@ void LookTest::aThemeReappliedAfterStartChangesNoPixel()
     // applies its font, palette and style sheet and tells every widget of a
     // theme change (as qt6ct does).
     putOnADarkTheme(When::BeforeStart);
-    for (const ScreenDefinition& screen : screens::programScreens())
-        open(QString::fromLatin1(rowName(screen.design->name)));
+    for (const WindowDesign* design : screens::programWindows())
+        open(QString::fromLatin1(rowName(design->name)));
     QMetaObject::invokeMethod(
         qApp,
         [] {

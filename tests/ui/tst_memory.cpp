@@ -141,8 +141,8 @@ private slots:
 void MemoryTest::unloadGivesBackWhatLoadTook_data()
 {
     QTest::addColumn<Round>("round");
-    for (const ScreenDefinition& screen : screens::programScreens()) {
-        const std::string_view name = screen.design->name;
+    for (const WindowDesign* design : screens::programWindows()) {
+        const std::string_view name = design->name;
         QTest::newRow(qPrintable(toQString(name) + " loaded and unloaded"))
             << loadAndUnload(name);
     }

@@ -175,7 +175,7 @@ void RandomWalkTest::rulesCatchAFaultyProgram_data()
     QTest::newRow("main screen hidden")
         << Fault{"rule 2", helpMenu, [](Windows& w) { w.find("Form1")->hide(); return nullptr; }, {}};
     QTest::newRow("window that is not loaded") << Fault{"rule 5", helpMenu, [](Windows&) {
-        return std::unique_ptr<QWidget>(new Window(*screens::kInformationScreen.design));
+        return std::unique_ptr<QWidget>(new Window(screens::kInformationScreen));
     }, {}};
     QTest::newRow("box nobody asked for") << Fault{"rule 8", helpMenu, [](Windows&) { return nullptr; },
                                                    {{SeenBox{false, "Print", "?", true}, Reply{}}}};
@@ -288,9 +288,9 @@ void RandomWalkTest::walkKeepsTheRules()
         if (checkpoints.contains(step)) {
             // Measured in the same state each time: the main screen alone,
             // re-armed, as the program starts, but in the same program.
-            for (const ScreenDefinition& screen : screens::programScreens()) {
-                if (screen.design->name != "Form1")
-                    program->windows().unload(screen.design->name);
+            for (const WindowDesign* design : screens::programWindows()) {
+                if (design->name != "Form1")
+                    program->windows().unload(design->name);
             }
             reArmMainScreen(program->windows());
             settle();

@@ -43,6 +43,15 @@ constexpr Control kControls[] = {
 
 constexpr std::string_view kTabOrder[] = {"Go", "Bar", "First"};
 
+int g_firstRuns = 0;
+int g_hiddenRuns = 0;
+
+void bindTestWindow(Window& window, Windows&)
+{
+    window.onSelect("First", [] { ++g_firstRuns; });
+    window.onSelect("Hidden", [] { ++g_hiddenRuns; });
+}
+
 constexpr WindowDesign kTestDesign{
     .name = "TestWindow",
     .title = "Test",
@@ -50,6 +59,7 @@ constexpr WindowDesign kTestDesign{
     .menu = kMenu,
     .controls = kControls,
     .tabOrder = kTabOrder,
+    .bind = bindTestWindow,
 };
 
 // Wider and taller than the screen, once that is known.
@@ -61,18 +71,6 @@ WindowDesign wideDesign(QSize screen)
     design.inside = {screen.width() * 15 + 300, screen.height() * 15 + 300};
     return design;
 }
-
-int g_firstRuns = 0;
-int g_hiddenRuns = 0;
-
-void bindTestWindow(Window& window, Windows&)
-{
-    window.onSelect("First", [] { ++g_firstRuns; });
-    window.onSelect("Hidden", [] { ++g_hiddenRuns; });
-}
-
-void bindNothing(Window&, Windows&)
-{}
 
 } // namespace
 
@@ -106,7 +104,7 @@ private slots:
 
 private:
     vantrel::test::WidgetFixture m_fixture;
-    std::vector<ScreenDefinition> m_screens;
+    std::vector<const WindowDesign*> m_designs;
     WindowDesign m_wide;
 };
 
@@ -114,8 +112,8 @@ void WindowModelTest::init()
 {
     g_firstRuns = g_hiddenRuns = 0;
     m_wide = wideDesign(QGuiApplication::primaryScreen()->geometry().size());
-    m_screens = {{&kTestDesign, bindTestWindow}, {&m_wide, bindNothing}};
-    m_fixture.useWindows(m_screens);
+    m_designs = {&kTestDesign, &m_wide};
+    m_fixture.useWindows(m_designs);
 }
 
 void WindowModelTest::cleanup()

@@ -22,8 +22,8 @@ namespace vantrel::test::walk {
 std::vector<std::string_view> windowNames()
 {
     std::vector<std::string_view> names;
-    for (const ui::ScreenDefinition& screen : ui::screens::programScreens())
-        names.push_back(screen.design->name);
+    for (const ui::WindowDesign* design : ui::screens::programWindows())
+        names.push_back(design->name);
     return names;
 }
 

@@ -241,13 +241,13 @@ ui::Window* WidgetFixture::startProgram()
     return main;
 }
 
-ui::Windows& WidgetFixture::useWindows(std::span<const ui::ScreenDefinition> screens)
+ui::Windows& WidgetFixture::useWindows(std::span<const ui::WindowDesign* const> designs)
 {
     if (!m_script)
         begin();
     endProgram();
     ui::installWindowHooks(); // as the program would, which the test's windows stand in for
-    m_ownWindows = std::make_unique<ui::Windows>(screens);
+    m_ownWindows = std::make_unique<ui::Windows>(designs);
     return *m_ownWindows;
 }
 

@@ -25,7 +25,7 @@ namespace vantrel::ui {
 class Program;
 class Window;
 class Windows;
-struct ScreenDefinition;
+struct WindowDesign;
 } // namespace vantrel::ui
 
 namespace vantrel::test {
@@ -121,7 +121,7 @@ public:
     // The program made but not started, for a test that loads its windows itself.
     ui::Program& makeProgram();
     // The test's own windows in place of the program's.
-    ui::Windows& useWindows(std::span<const ui::ScreenDefinition> screens);
+    ui::Windows& useWindows(std::span<const ui::WindowDesign* const> designs);
     bool hasProgram() const { return m_program != nullptr; }
     // Ends the program, or the test's own windows, and deletes their widgets.
     void endProgram();

@@ -65,7 +65,7 @@ Program::Program()
 {
     installWindowHooks();
     setUpLook();
-    m_windows = std::make_unique<Windows>(screens::programScreens());
+    m_windows = std::make_unique<Windows>(screens::programWindows());
     for (const std::string_view name : screens::windowNamed.names())
         requireWindow(*m_windows, name, "the list of the program's windows");
     checkWaysBack(*m_windows);

@@ -12,6 +12,9 @@
 
 namespace vantrel::ui {
 
+class Window;
+class Windows;
+
 struct TwipPoint {
     int x = 0;
     int y = 0;
@@ -419,6 +422,9 @@ struct WindowDesign {
     // window without one, the words of the choice that opens it.
     std::string_view heading = {};
     std::string_view purpose = {};
+    // Connects the window's own handlers as it loads; the model binds File,
+    // Print, the echo and the ways back itself.
+    void (*bind)(Window& window, Windows& windows) = nullptr;
 };
 
 } // namespace vantrel::ui

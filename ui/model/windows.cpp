@@ -68,7 +68,7 @@ void requireControlOf(const Windows& windows, std::string_view windowName, std::
                bytes(windowName).constData(), bytes(windowName).constData());
 }
 
-Windows::Windows(std::span<const ScreenDefinition> screens) : m_screens(screens)
+Windows::Windows(std::span<const WindowDesign* const> designs) : m_designs(designs)
 {
     followUserActions();
 }
@@ -79,24 +79,15 @@ Windows::~Windows()
         delete window;
 }
 
-const ScreenDefinition* Windows::definition(std::string_view name) const
-{
-    for (const ScreenDefinition& screen : m_screens) {
-        if (screen.design->name == name)
-            return &screen;
-    }
-    return nullptr;
-}
-
 bool Windows::has(std::string_view name) const
 {
-    return definition(name) != nullptr;
+    return design(name) != nullptr;
 }
 
 const WindowDesign* Windows::design(std::string_view name) const
 {
-    const ScreenDefinition* screen = definition(name);
-    return screen ? screen->design : nullptr;
+    const auto found = std::ranges::find(m_designs, name, &WindowDesign::name);
+    return found == m_designs.end() ? nullptr : *found;
 }
 
 Window* Windows::find(std::string_view name) const
@@ -109,14 +100,15 @@ Window* Windows::load(std::string_view name)
 {
     if (Window* loaded = find(name))
         return loaded;
-    const ScreenDefinition* screen = definition(name);
-    if (!screen || m_ended)
+    const WindowDesign* design = this->design(name);
+    if (!design || m_ended)
         return nullptr;
-    auto* window = new Window(*screen->design);
-    m_loaded[screen->design->name] = window;
+    auto* window = new Window(*design);
+    m_loaded[design->name] = window;
     if (const auto loaded = windowHooks().loaded)
         loaded(*window, *this);
-    screen->bind(*window, *this);
+    if (design->bind)
+        design->bind(*window, *this);
     centre(*window);
     return window;
 }

@@ -13,20 +13,12 @@
 
 namespace vantrel::ui {
 
-class Windows;
-
-// A window the program has: its layout and the function that connects its handlers.
-struct ScreenDefinition {
-    const WindowDesign* design;
-    void (*bind)(Window& window, Windows& windows);
-};
-
-// A screen of the program, its tables' names checked as it compiles.
+// A window's design, its tables' names checked as it compiles.
 template <const WindowDesign& Design>
-consteval ScreenDefinition defineScreen(void (*bind)(Window& window, Windows& windows))
+consteval const WindowDesign& checkedDesign()
 {
     checkTableNames<Design>();
-    return {&Design, bind};
+    return Design;
 }
 
 // Stop the program, naming who refers and to what, unless the program has
@@ -58,7 +50,7 @@ QPoint centredInside(const QRect& monitor, const QRect& workArea, const QSize& i
 // and its Load centres it.
 class Windows {
 public:
-    explicit Windows(std::span<const ScreenDefinition> screens);
+    explicit Windows(std::span<const WindowDesign* const> designs);
     ~Windows();
     Windows(const Windows&) = delete;
     Windows& operator=(const Windows&) = delete;
@@ -76,10 +68,9 @@ public:
     bool ended() const { return m_ended; }
 
 private:
-    const ScreenDefinition* definition(std::string_view name) const;
     void centre(Window& window);
 
-    std::span<const ScreenDefinition> m_screens;
+    std::span<const WindowDesign* const> m_designs;
     std::unordered_map<std::string_view, Window*> m_loaded;
     bool m_ended = false;
 };

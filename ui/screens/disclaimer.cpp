@@ -18,6 +18,8 @@ constexpr Control kControls[] = {
 constexpr std::string_view kTabOrder[] = {"Txtdisclaimer", "CmdIagree", "cmdIdisagree"};
 
 // No menu bar and no background colour of its own.
+void bind(Window& window, Windows& windows);
+
 constexpr WindowDesign kDesign{
     .name = windowNamed("Form11"),
     .titleIndent = 43,
@@ -26,6 +28,7 @@ constexpr WindowDesign kDesign{
     .menu = {},
     .controls = kControls,
     .tabOrder = kTabOrder,
+    .bind = bind,
 };
 
 // "I  Agree" and "I  Disagree" are ways on and out, bound by the window model.
@@ -34,6 +37,6 @@ void bind(Window&, Windows&)
 
 } // namespace
 
-const ScreenDefinition kDisclaimerScreen = defineScreen<kDesign>(bind);
+const WindowDesign& kDisclaimerScreen = checkedDesign<kDesign>();
 
 } // namespace vantrel::ui::screens

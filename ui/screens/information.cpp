@@ -59,6 +59,8 @@ constexpr Control kControls[] = {
 
 constexpr std::string_view kTabOrder[] = {"Command1", "Text1"};
 
+void bind(Window& window, Windows& windows);
+
 constexpr WindowDesign kDesign{
     .name = windowNamed("Form3"),
     .titleIndent = 51,
@@ -71,6 +73,7 @@ constexpr WindowDesign kDesign{
     .tabOrder = kTabOrder,
     // The title gives only the version; the main screen's choice says what it is.
     .purpose = "Information on this program",
+    .bind = bind,
 };
 
 // Both exits and File, Print are bound by the window model.
@@ -79,6 +82,6 @@ void bind(Window&, Windows&)
 
 } // namespace
 
-const ScreenDefinition kInformationScreen = defineScreen<kDesign>(bind);
+const WindowDesign& kInformationScreen = checkedDesign<kDesign>();
 
 } // namespace vantrel::ui::screens

@@ -20,6 +20,8 @@ constexpr Control kControls[] = {
 constexpr std::string_view kTabOrder[] = {"Text1", "Cmdexit"};
 
 // No background colour of its own: the platform's shows in the margins.
+void bind(Window& window, Windows& windows);
+
 constexpr WindowDesign kDesign{
     .name = windowNamed("Form10"),
     .titleIndent = 43,
@@ -28,6 +30,7 @@ constexpr WindowDesign kDesign{
     .menu = kMenu,
     .controls = kControls,
     .tabOrder = kTabOrder,
+    .bind = bind,
 };
 
 // Both exits leave the main screen's markers alone; the window model binds them.
@@ -36,6 +39,6 @@ void bind(Window&, Windows&)
 
 } // namespace
 
-const ScreenDefinition kLimitationsScreen = defineScreen<kDesign>(bind);
+const WindowDesign& kLimitationsScreen = checkedDesign<kDesign>();
 
 } // namespace vantrel::ui::screens

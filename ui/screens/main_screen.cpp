@@ -48,6 +48,8 @@ constexpr Control kControls[] = {
 
 constexpr std::string_view kTabOrder[] = {"Option1", "Option2", "Command1", "Option3", "Optadjust"};
 
+void bind(Window& window, Windows& windows);
+
 constexpr WindowDesign kDesign{
     .name = windowNamed("Form1"),
     .titleIndent = 28,
@@ -58,6 +60,7 @@ constexpr WindowDesign kDesign{
     .menu = kMenu,
     .controls = kControls,
     .tabOrder = kTabOrder,
+    .bind = bind,
 };
 
 // The names the bindings below use, checked against the tables above.
@@ -78,6 +81,6 @@ void bind(Window& window, Windows& windows)
 
 } // namespace
 
-const ScreenDefinition kMainScreen = defineScreen<kDesign>(bind);
+const WindowDesign& kMainScreen = checkedDesign<kDesign>();
 
 } // namespace vantrel::ui::screens

@@ -71,6 +71,8 @@ constexpr Control kControls[] = {
 
 constexpr std::string_view kTabOrder[] = {"CmdExit"};
 
+void bind(Window& window, Windows& windows);
+
 constexpr WindowDesign kDesign{
     .name = windowNamed("Form9"),
     .titleIndent = 31,
@@ -82,6 +84,7 @@ constexpr WindowDesign kDesign{
     .controls = kControls,
     .tabOrder = kTabOrder,
     .heading = "Label1",
+    .bind = bind,
 };
 
 // Both exits re-arm the main screen; "Exit" also unloads the disclaimer.
@@ -91,6 +94,6 @@ void bind(Window&, Windows&)
 
 } // namespace
 
-const ScreenDefinition kRangeGuideScreen = defineScreen<kDesign>(bind);
+const WindowDesign& kRangeGuideScreen = checkedDesign<kDesign>();
 
 } // namespace vantrel::ui::screens

@@ -2,11 +2,11 @@
 
 namespace vantrel::ui::screens {
 
-std::span<const ScreenDefinition> programScreens()
+std::span<const WindowDesign* const> programWindows()
 {
-    static const ScreenDefinition all[] = {
-        kMainScreen,        kTaildraggerEmpty,   kTaildraggerLoaded, kTricycleEmpty,    kTricycleLoaded,
-        kInformationScreen, kWeighingHelpScreen, kLimitationsScreen, kDisclaimerScreen, kRangeGuideScreen,
+    static const WindowDesign* const all[] = {
+        &kMainScreen,        &kTaildraggerEmpty,   &kTaildraggerLoaded, &kTricycleEmpty,    &kTricycleLoaded,
+        &kInformationScreen, &kWeighingHelpScreen, &kLimitationsScreen, &kDisclaimerScreen, &kRangeGuideScreen,
     };
     return all;
 }

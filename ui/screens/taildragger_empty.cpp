@@ -121,6 +121,8 @@ constexpr Control kControls[] = {
 constexpr std::string_view kTabOrder[] = {"Command1", "HsbRW", "HsbLW",   "HsbTW",  "CmdECG",
                                           "CmdOEW",   "Hsbd2", "Option1", "Option2"};
 
+void bind(Window& window, Windows& windows);
+
 constexpr WindowDesign kDesign{
     .name = windowNamed("Form2"),
     .titleIndent = 47,
@@ -132,6 +134,7 @@ constexpr WindowDesign kDesign{
     .controls = kControls,
     .tabOrder = kTabOrder,
     .heading = "Label1",
+    .bind = bind,
 };
 
 // The names the bindings below use, checked against the tables above.
@@ -161,6 +164,6 @@ void bind(Window& window, Windows& windows)
 
 } // namespace
 
-const ScreenDefinition kTaildraggerEmpty = defineScreen<kDesign>(bind);
+const WindowDesign& kTaildraggerEmpty = checkedDesign<kDesign>();
 
 } // namespace vantrel::ui::screens

@@ -181,6 +181,8 @@ constexpr std::string_view kTabOrder[] = {
     "Hsbpass", "Hsbd5",  "Hsbbag", "Hsboil", "Hsbd6", "Hsbd7",   "Hsbother", "hsbd9",
 };
 
+void bind(Window& window, Windows& windows);
+
 constexpr WindowDesign kDesign{
     .name = windowNamed("Form4"),
     .titleIndent = 49,
@@ -191,6 +193,7 @@ constexpr WindowDesign kDesign{
     .menu = kMenu,
     .controls = kControls,
     .tabOrder = kTabOrder,
+    .bind = bind,
 };
 
 // The names the bindings below use, checked against the tables above.
@@ -213,6 +216,6 @@ void bind(Window& window, Windows&)
 
 } // namespace
 
-const ScreenDefinition kTaildraggerLoaded = defineScreen<kDesign>(bind);
+const WindowDesign& kTaildraggerLoaded = checkedDesign<kDesign>();
 
 } // namespace vantrel::ui::screens

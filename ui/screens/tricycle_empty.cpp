@@ -115,6 +115,8 @@ constexpr std::string_view kTabOrder[] = {
     "HsbRW", "HsbLW", "HsbNW", "CmdECG", "CmdOEW", "CmdExit", "Option1", "Hsbd2", "Optrcg",
 };
 
+void bind(Window& window, Windows& windows);
+
 constexpr WindowDesign kDesign{
     .name = windowNamed("Form5"),
     .titleIndent = 60,
@@ -126,6 +128,7 @@ constexpr WindowDesign kDesign{
     .controls = kControls,
     .tabOrder = kTabOrder,
     .heading = "Label1",
+    .bind = bind,
 };
 
 // The names the bindings below use, checked against the tables above.
@@ -155,6 +158,6 @@ void bind(Window& window, Windows& windows)
 
 } // namespace
 
-const ScreenDefinition kTricycleEmpty = defineScreen<kDesign>(bind);
+const WindowDesign& kTricycleEmpty = checkedDesign<kDesign>();
 
 } // namespace vantrel::ui::screens

@@ -194,6 +194,8 @@ constexpr std::string_view kTabOrder[] = {
     "HSbbag", "HSboil",  "HSbd5",    "HSbd6",    "HSbd7", "Command1", "Command2", "Command3",
 };
 
+void bind(Window& window, Windows& windows);
+
 constexpr WindowDesign kDesign{
     .name = windowNamed("Form6"),
     .titleIndent = 48,
@@ -205,6 +207,7 @@ constexpr WindowDesign kDesign{
     .controls = kControls,
     .tabOrder = kTabOrder,
     .verticalUnit = 0.9447932,
+    .bind = bind,
 };
 
 // The names the bindings below use, checked against the tables above.
@@ -227,6 +230,6 @@ void bind(Window& window, Windows&)
 
 } // namespace
 
-const ScreenDefinition kTricycleLoaded = defineScreen<kDesign>(bind);
+const WindowDesign& kTricycleLoaded = checkedDesign<kDesign>();
 
 } // namespace vantrel::ui::screens

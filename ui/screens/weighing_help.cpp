@@ -20,6 +20,8 @@ constexpr Control kControls[] = {
 
 constexpr std::string_view kTabOrder[] = {"Txthelp", "cmdexithelp"};
 
+void bind(Window& window, Windows& windows);
+
 constexpr WindowDesign kDesign{
     .name = windowNamed("Form7"),
     .titleIndent = 23,
@@ -30,6 +32,7 @@ constexpr WindowDesign kDesign{
     .menu = kMenu,
     .controls = kControls,
     .tabOrder = kTabOrder,
+    .bind = bind,
 };
 
 // Both exits (only File, Exit re-arms the main screen) and File, Print are
@@ -39,6 +42,6 @@ void bind(Window&, Windows&)
 
 } // namespace
 
-const ScreenDefinition kWeighingHelpScreen = defineScreen<kDesign>(bind);
+const WindowDesign& kWeighingHelpScreen = checkedDesign<kDesign>();
 
 } // namespace vantrel::ui::screens

@@ -8,7 +8,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    const vantrel::ui::Windows windows(vantrel::ui::screens::programScreens());
+    const vantrel::ui::Windows windows(vantrel::ui::screens::programWindows());
     vantrel::ui::requireControlOf(windows, "Form4", "Lbleaw", "Form2"); // there: passes
     vantrel::ui::requireControlOf(windows, "Form4", "Lbleax", "Form2");
     return 0;
