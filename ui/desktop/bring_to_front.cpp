@@ -96,9 +96,14 @@ void followUserActions()
 void bringToFront(QWidget& window)
 {
     // raise() and activateWindow() leave a minimised window minimised: the
-    // user would press a button and see nothing come.
+    // user would press a button and see nothing come. A minimised window is
+    // not raised: its activation restores it in front, while a raise that
+    // reaches mutter 48 before the restore stacks the window under mutter's
+    // cover for minimised ones, where it shows but takes no click.
+    const bool minimised = window.isMinimized();
     window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
-    window.raise();
+    if (!minimised)
+        window.raise();
     xcb_connection_t* x = x11::connection();
     const xcb_timestamp_t time = x ? UserActions::instance().latest() : xcb_timestamp_t(XCB_CURRENT_TIME);
     if (time != XCB_CURRENT_TIME) {
