@@ -326,6 +326,20 @@ EOF
 }
 
 # Clicks one of the main screen's markers, as the user does.
+# Whether the pointer is over the window itself or the frame around it.
+pointer_over() {
+    under=$(xdotool getmouselocation --shell 2>/dev/null | sed -n 's/^WINDOW=//p')
+    window=$1
+    while [ -n "$under" ] && [ -n "$window" ]; do
+        [ "$window" = "$under" ] && return 0
+        # Up to the frame, and no further than the root.
+        window=$(xwininfo -children -id "$window" 2>/dev/null \
+            | awk '/Root window id:/ { root = $4 } /Parent window id:/ { if ($4 != root) print $4 }')
+        [ -n "$window" ] && window=$(printf '%d' "$window")
+    done
+    return 1
+}
+
 click_main_marker() {
     # Centres in pixels of the markers' boxes (twips / 15), below the menu bar:
     # the inside area is 421 pixels high, the menu bar takes the rest.
@@ -339,7 +353,16 @@ click_main_marker() {
     main=$(window_of Form1)
     height=$(xwininfo -id "$main" | awk '/^ *Height:/ { print $2 }')
     activate "$main"
-    xdotool mousemove --window "$main" "$x" $((height - 421 + y)) click 1
+    xdotool mousemove --window "$main" "$x" $((height - 421 + y))
+    # A window manager that has just restored the main screen may not yet
+    # have stacked it above what covered it (mutter 48 keeps minimised
+    # windows under a guard window of its own, which takes the click):
+    # click once the pointer is over the main screen, as a user would.
+    for _ in $(seq 200); do
+        pointer_over "$main" && break
+        sleep 0.1
+    done
+    xdotool click 1
     # Every marker opens a window, which takes the keyboard. A click that
     # comes while a loaded machine's window manager is still restoring the
     # main screen can be lost (seen under mutter 48): it is made once more.
