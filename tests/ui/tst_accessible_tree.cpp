@@ -18,6 +18,7 @@
 
 #include "ui/accessibility/accessibility.h"
 #include "ui/accessibility/accessible_text_box.h"
+#include "ui/model/control_kinds.h"
 #include "ui/model/windows.h"
 #include "ui/screens/screens.h"
 #include "widget_fixture.h"
@@ -179,12 +180,12 @@ void AccessibleTreeTest::everyWindowReadsOnlyWhatMeansSomething()
     QCOMPARE(QSet<QString>(read.begin(), read.end()).size(), read.size());
     for (const Control& c : design.controls) {
         const QString name = QString::fromLatin1(rowName(c.name));
-        const bool decoration =
-            c.kind == Kind::Line || c.kind == Kind::Shape || (c.kind == Kind::Image && c.depicts.empty());
+        const Reading reading = traitsOf(c.kind).reading;
+        const bool decoration = reading == Reading::Never || (reading == Reading::WhenItDepicts && c.depicts.empty());
         if (decoration || c.isHidden)
             QVERIFY2(!read.contains(name),
                      qPrintable(window + '.' + name + " is read, though nobody sees it or it is drawing"));
-        else if (c.kind != Kind::Label)
+        else if (reading != Reading::WhenItsWordsAreItsOwn)
             QVERIFY2(read.contains(name), qPrintable(window + '.' + name + " cannot be reached"));
     }
 }

@@ -5,7 +5,7 @@
 #include <QLabel>
 
 #include "ui/app/program.h"
-#include "ui/model/controls.h"
+#include "ui/model/line_breaking.h"
 #include "ui/model/windows.h"
 #include "ui/screens/screens.h"
 #include "widget_fixture.h"

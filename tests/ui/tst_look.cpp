@@ -16,7 +16,7 @@
 #include <cmath>
 
 #include "ui/desktop/look.h"
-#include "ui/model/controls.h"
+#include "ui/model/focus_ring.h"
 #include "ui/model/windows.h"
 #include "ui/screens/screens.h"
 #include "widget_fixture.h"

@@ -19,7 +19,7 @@
 #include <memory>
 
 #include "ui/desktop/look.h"
-#include "ui/model/controls.h"
+#include "ui/model/focus_ring.h"
 #include "ui/model/windows.h"
 #include "ui/printing/print_page.h"
 #include "ui/printing/printing.h"

@@ -7,7 +7,8 @@
 #include <QScreen>
 #include <QScrollBar>
 
-#include "ui/model/controls.h"
+#include "ui/model/line_breaking.h"
+#include "ui/model/shape_item.h"
 #include "ui/model/window.h"
 #include "ui/model/windows.h"
 #include "widget_fixture.h"

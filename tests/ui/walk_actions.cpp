@@ -12,6 +12,7 @@
 #include <array>
 #include <iterator>
 
+#include "ui/model/control_kinds.h"
 #include "ui/model/window.h"
 #include "ui/model/windows.h"
 #include "ui/screens/screens.h"
@@ -81,16 +82,19 @@ void addControlActions(const ui::Window& window, std::vector<Action>& actions)
         if (!widget || !widget->isVisible())
             continue;
         auto add = [&](Act act) { actions.push_back({act, name, c.name}); };
-        switch (c.kind) {
-        case ui::Kind::Marker: add(Act::ClickMarker); break;
-        case ui::Kind::Button: add(Act::ClickButton); break;
-        case ui::Kind::ScrollBar:
+        const ui::ControlTraits traits = ui::traitsOf(c.kind);
+        switch (traits.input) {
+        case ui::Input::Select: add(Act::ClickMarker); break;
+        case ui::Input::Press: add(Act::ClickButton); break;
+        case ui::Input::Slide:
             for (Act act : {Act::ClickArrow, Act::ClickTrack, Act::DragThumb, Act::KeyOnBar})
                 add(act);
             break;
-        case ui::Kind::TextBox: add(Act::TypeText); break;
-        case ui::Kind::Label: add(Act::ClickLabel); break;
-        default: break;
+        case ui::Input::Type: add(Act::TypeText); break;
+        case ui::Input::None:
+            if (traits.holdsText) // a click on words, where nothing may happen
+                add(Act::ClickLabel);
+            break;
         }
     }
 }

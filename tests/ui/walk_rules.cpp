@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "core/weight_balance.h"
+#include "ui/model/control_kinds.h"
 #include "ui/model/window.h"
 #include "ui/model/windows.h"
 
@@ -138,13 +139,14 @@ QStringList snapshot(const ui::Windows& windows)
         lines << ui::toQString(name) + (window->isVisible() ? " visible" : " hidden");
         for (const ui::Control& c : window->design().controls) {
             const QString at = ui::toQString(name) + u'.' + ui::toQString(c.name) + ": ";
-            if (c.kind == ui::Kind::Label && !c.name.empty())
+            const ui::ControlTraits traits = ui::traitsOf(c.kind);
+            if (traits.holdsText && !c.name.empty())
                 lines << at + quoted(window->text(c.name));
-            else if (c.kind == ui::Kind::Marker)
+            else if (traits.input == ui::Input::Select)
                 lines << at + (window->marker(c.name)->isChecked() ? "selected" : "clear");
-            else if (c.kind == ui::Kind::ScrollBar)
+            else if (traits.input == ui::Input::Slide)
                 lines << at + QString::number(window->bar(c.name)->value());
-            else if (c.kind == ui::Kind::TextBox)
+            else if (traits.input == ui::Input::Type)
                 lines << at + quoted(window->textBox(c.name)->toPlainText());
         }
     }
@@ -248,7 +250,7 @@ void Rules::track(ui::Window& window)
         t.labels[label] = {window.initialText(label), rule};
     };
     for (const ui::Control& c : window.design().controls) {
-        if (c.kind == ui::Kind::ScrollBar && !c.echoTarget.empty()) {
+        if (!c.echoTarget.empty()) { // a bar that echoes its value into a label
             t.bars[c.name] = {c.echoTarget, window.bar(c.name)->value()};
             expectInitial(c.echoTarget, kValueRule);
         }
@@ -283,14 +285,14 @@ QStringList Rules::checkFresh(const ui::Window& window) const
                       .arg(ui::toQString(window.name()), ui::toQString(c.name), quoted(shown), quoted(initial));
     };
     for (const ui::Control& c : window.design().controls) {
-        if (c.kind == ui::Kind::Label && !c.name.empty() && !carriedHere(c.name)
-            && window.text(c.name) != ui::toQString(c.text))
+        const ui::ControlTraits traits = ui::traitsOf(c.kind);
+        if (traits.holdsText && !c.name.empty() && !carriedHere(c.name) && window.text(c.name) != ui::toQString(c.text))
             report(c, window.text(c.name), ui::toQString(c.text));
-        if (c.kind == ui::Kind::ScrollBar && window.bar(c.name)->value() != c.start)
+        if (traits.input == ui::Input::Slide && window.bar(c.name)->value() != c.start)
             report(c, QString::number(window.bar(c.name)->value()), QString::number(c.start));
-        if (c.kind == ui::Kind::Marker && window.marker(c.name)->isChecked() != c.isSelected)
+        if (traits.input == ui::Input::Select && window.marker(c.name)->isChecked() != c.isSelected)
             report(c, c.isSelected ? "clear" : "selected", c.isSelected ? "selected" : "clear");
-        if (c.kind == ui::Kind::TextBox) {
+        if (traits.input == ui::Input::Type) {
             QFile resource(ui::toQString(c.text));
             resource.open(QIODevice::ReadOnly);
             const QString stored = QString::fromUtf8(resource.readAll());
@@ -358,7 +360,7 @@ QStringList Rules::checkMarkers() const
     for (const auto& [name, tracked] : m_tracked) {
         QStringList selected;
         for (const ui::Control& c : tracked.window->design().controls) {
-            if (c.kind != ui::Kind::Marker || !tracked.window->marker(c.name)->isChecked())
+            if (ui::traitsOf(c.kind).input != ui::Input::Select || !tracked.window->marker(c.name)->isChecked())
                 continue;
             selected << ui::toQString(c.name);
             // Elsewhere a marker is a one-shot: its handler ends by re-arming.

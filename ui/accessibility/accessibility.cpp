@@ -9,20 +9,24 @@
 #include <algorithm>
 
 #include "ui/accessibility/accessible_bar.h"
+#include "ui/accessibility/accessible_names.h"
 #include "ui/accessibility/accessible_text_box.h"
-#include "ui/model/controls.h"
+#include "ui/model/control_kinds.h"
+#include "ui/model/image_box.h"
+#include "ui/model/label.h"
+#include "ui/model/scroll_bar.h"
 #include "ui/model/window.h"
 
 namespace vantrel::ui::accessibility {
 
 namespace {
 
-// A label's words name or describe a bar or marker beside it, which shows
-// none of its own: they are read as part of that control.
+// A label's words name or describe a control beside it that shows none of
+// its own (a bar, a marker): they are read as part of that control.
 bool wordsOfAnotherControl(const Control& label, const WindowDesign& design)
 {
     return std::ranges::any_of(design.controls, [&label](const Control& other) {
-        return (other.kind == Kind::ScrollBar || other.kind == Kind::Marker)
+        return traitsOf(other.kind).wordsFromLabels
                && (other.namingLabel == label.name || other.describingControl == label.name);
     });
 }
@@ -31,15 +35,11 @@ bool isRead(const Control& control, const WindowDesign& design)
 {
     if (control.isHidden || control.name.empty())
         return false;
-    switch (control.kind) {
-    case Kind::Line:
-    case Kind::Shape: return false;
-    case Kind::Image: return !control.depicts.empty();
-    case Kind::Label: return !wordsOfAnotherControl(control, design);
-    case Kind::ScrollBar:
-    case Kind::Marker:
-    case Kind::Button:
-    case Kind::TextBox: break;
+    switch (traitsOf(control.kind).reading) {
+    case Reading::Always: break;
+    case Reading::Never: return false;
+    case Reading::WhenItDepicts: return !control.depicts.empty();
+    case Reading::WhenItsWordsAreItsOwn: return !wordsOfAnotherControl(control, design);
     }
     return true;
 }
@@ -74,7 +74,7 @@ public:
         if (which != QAccessible::Name)
             return QAccessibleWidget::text(which);
         const QString title = widget()->windowTitle().trimmed();
-        const QString purpose = programWindow()->purpose();
+        const QString purpose = purposeOf(*programWindow());
         return purpose.isEmpty() ? title : title + QStringLiteral(", ") + purpose;
     }
     int childCount() const override { return int(parts().size()); }

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "core/numeric_text.h"
-#include "ui/model/controls.h"
+#include "ui/model/scroll_bar.h"
 #include "ui/model/window.h"
 
 namespace vantrel::ui::accessibility {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "ui/model/control_kinds.h"
 #include "ui/model/window.h"
 
 namespace vantrel::ui::accessibility {
@@ -59,10 +60,10 @@ void tellResult(Window& window, std::string_view labelName)
 {
     const auto& controls = window.design().controls;
     const auto result = std::ranges::find(controls, labelName, &Control::name);
-    if (result == controls.end() || result->kind != Kind::Label || result->describingControl.empty())
+    if (result == controls.end() || !traitsOf(result->kind).holdsText || result->describingControl.empty())
         return;
     const auto filler = std::ranges::find(controls, result->describingControl, &Control::name);
-    QAbstractButton* button = filler->kind == Kind::Button ? window.button(filler->name) : nullptr;
+    QAbstractButton* button = traitsOf(filler->kind).input == Input::Press ? window.button(filler->name) : nullptr;
     if (!button)
         return; // a label described by the words beside it, not a result
     QString told = window.text(labelName).simplified();

@@ -5,6 +5,7 @@
 #include <QPixmap>
 
 #include "ui/accessibility/accessibility.h"
+#include "ui/accessibility/accessible_names.h"
 #include "ui/accessibility/told_results.h"
 #include "ui/app/ways_back.h"
 #include "ui/desktop/look.h"
@@ -45,6 +46,7 @@ void wireLoadedWindow(Window& window, Windows& windows)
 void installWindowHooks()
 {
     setWindowHooks({.beforeBuilding = &accessibility::install,
+                    .controlsBuilt = &accessibility::nameControls,
                     .labelSet = &accessibility::tellResult,
                     .loaded = &wireLoadedWindow});
 }

@@ -17,7 +17,16 @@
 #include "core/numeric_text.h"
 #include "ui/desktop/look.h"
 #include "ui/desktop/picture_file.h"
-#include "ui/model/controls.h"
+#include "ui/model/caption_button.h"
+#include "ui/model/choice_marker.h"
+#include "ui/model/control_kinds.h"
+#include "ui/model/focus_ring.h"
+#include "ui/model/image_box.h"
+#include "ui/model/label.h"
+#include "ui/model/line_item.h"
+#include "ui/model/scroll_bar.h"
+#include "ui/model/shape_item.h"
+#include "ui/model/text_box.h"
 #include "ui/model/units.h"
 #include "ui/model/window_hooks.h"
 
@@ -52,26 +61,6 @@ Qt::Alignment toQt(Align align)
     return Qt::AlignLeft;
 }
 
-// A caption's "&" marks its access key; "&&" stands for one "&".
-QString withoutAccessMarks(const QString& caption)
-{
-    QString plain;
-    plain.reserve(caption.size());
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption.at(i) == u'&')
-            ++i; // the mark goes; of "&&" one "&" stays
-        if (i < caption.size())
-            plain += caption.at(i);
-    }
-    return plain;
-}
-
-// The windows place words with runs of blanks; a screen reader needs only the words.
-QString spoken(const QString& text)
-{
-    return text.simplified();
-}
-
 QLineF headStroke(QLineF shaft, double back, double spread, int side)
 {
     const QPointF along = (shaft.p1() - shaft.p2()) / shaft.length();
@@ -104,8 +93,9 @@ Window::Window(const WindowDesign& design) : m_design(design), m_inside(new Insi
     buildMenu();
     buildControls();
     connectEchoes();
-    nameControls();
-    setTabOrder();
+    if (theHooks.controlsBuilt)
+        theHooks.controlsBuilt(*this);
+    applyTabOrder();
     showFocus();
     const int menuHeight = m_menuBar ? m_menuBar->sizeHint().height() : 0;
     resize(toWholePixels(design.inside.width), toWholePixels(design.inside.height) + menuHeight);
@@ -176,7 +166,30 @@ void Window::buildControls()
 QWidget* Window::buildControl(const Control& c)
 {
     const double unit = m_design.verticalUnit;
-    QWidget* widget = nullptr;
+    const ControlTraits traits = traitsOf(c.kind);
+    QWidget* widget = newControl(c);
+    if (traits.fillsItsBox)
+        widget->setGeometry(toPixels(c.rect, unit));
+    if (c.fontStyle.points > 0)
+        widget->setFont(toQFont(c.fontStyle));
+    // An opaque control (a label, a marker) with no colour of its own shows
+    // the platform's dialog colour, not its window's, unless it is transparent.
+    if (traits.opaque && !c.transparent)
+        fillBackground(widget, c.hasBack ? toQColor(c.backColour) : look::kDialogGrey);
+    // Its text goes in last, in its font and box, which decide its lines.
+    if (traits.holdsText) {
+        if (c.hasFore)
+            setTextColour(widget, QPalette::WindowText, toQColor(c.foreColour));
+        static_cast<Label*>(widget)->showText(toQString(c.text));
+    }
+    if (c.isHidden)
+        widget->hide();
+    return widget;
+}
+
+QWidget* Window::newControl(const Control& c)
+{
+    const double unit = m_design.verticalUnit;
     switch (c.kind) {
     case Kind::Label: {
         auto* label = new Label(c.hasBorder, c.sizeFollowsText, m_inside);
@@ -184,18 +197,16 @@ QWidget* Window::buildControl(const Control& c)
         label->move(toPixels(c.rect, unit).topLeft());
         if (!c.sizeFollowsText)
             label->resize(toPixels(c.rect, unit).size());
-        widget = label;
-        break;
+        return label;
     }
-    case Kind::ScrollBar: widget = new ScrollBar(c.minimum, c.maximum, c.large, c.start, m_inside); break;
+    case Kind::ScrollBar: return new ScrollBar(c.minimum, c.maximum, c.large, c.start, m_inside);
     case Kind::Marker: {
         auto* marker = new ChoiceMarker(m_inside);
         marker->setText(toQString(c.text));
         marker->setChecked(c.isSelected);
-        widget = marker;
-        break;
+        return marker;
     }
-    case Kind::Button: widget = new CaptionButton(toQString(c.text), m_inside); break;
+    case Kind::Button: return new CaptionButton(toQString(c.text), m_inside);
     case Kind::TextBox: {
         auto* box = new TextBox(m_inside);
         QFile file(toQString(c.text));
@@ -215,8 +226,7 @@ QWidget* Window::buildControl(const Control& c)
         }
         if (c.hasFore)
             setTextColour(box, QPalette::Text, toQColor(c.foreColour));
-        widget = box;
-        break;
+        return box;
     }
     case Kind::Line: {
         const QLineF shaft(toPixels(c.from, unit), toPixels(c.to, unit));
@@ -232,8 +242,7 @@ QWidget* Window::buildControl(const Control& c)
     }
     case Kind::Shape: {
         const QColor border = c.hasFore ? toQColor(c.foreColour) : QColor(Qt::black);
-        widget = new ShapeItem(c.shapeKind, border, c.penWidth, c.fillStyle, toQColor(c.fillColour), m_inside);
-        break;
+        return new ShapeItem(c.shapeKind, border, c.penWidth, c.fillStyle, toQColor(c.fillColour), m_inside);
     }
     case Kind::Image: {
         auto* image = new ImageBox(loadPicture(toQString(c.text)), m_inside);
@@ -242,28 +251,13 @@ QWidget* Window::buildControl(const Control& c)
         return image;
     }
     }
-    if (c.kind != Kind::Label)
-        widget->setGeometry(toPixels(c.rect, unit));
-    if (c.fontStyle.points > 0)
-        widget->setFont(toQFont(c.fontStyle));
-    // A label or marker with no colour of its own shows the platform's dialog
-    // colour, not its window's, unless it is transparent.
-    if ((c.kind == Kind::Label || c.kind == Kind::Marker) && !c.transparent)
-        fillBackground(widget, c.hasBack ? toQColor(c.backColour) : look::kDialogGrey);
-    if (c.kind == Kind::Label) {
-        if (c.hasFore)
-            setTextColour(widget, QPalette::WindowText, toQColor(c.foreColour));
-        static_cast<Label*>(widget)->setText(toQString(c.text));
-    }
-    if (c.isHidden)
-        widget->hide();
-    return widget;
+    std::unreachable();
 }
 
 void Window::connectEchoes()
 {
     for (const Control& c : m_design.controls) {
-        if (c.kind != Kind::ScrollBar || c.echoTarget.empty())
+        if (c.echoTarget.empty()) // only a bar has one
             continue;
         connect(bar(c.name), &QAbstractSlider::valueChanged, this, [this, target = c.echoTarget](int value) {
             setText(target, QString::fromStdString(core::IntegerToText(std::int16_t(value))));
@@ -271,45 +265,7 @@ void Window::connectEchoes()
     }
 }
 
-void Window::nameControls()
-{
-    // Most markers and bars show no words of their own: the label beside
-    // them carries the words, so it names them. A button speaks its caption;
-    // a result is described by the button that fills it and its unit.
-    const auto wordsOf = [this](std::string_view name) {
-        if (const QLabel* words = label(name))
-            return spoken(words->text());
-        if (const QAbstractButton* caption = button(name))
-            return spoken(withoutAccessMarks(caption->text()));
-        qWarning("%s: no label or button %s", qPrintable(toQString(m_design.name)), qPrintable(toQString(name)));
-        return QString();
-    };
-    for (const Control& c : m_design.controls) {
-        QWidget* widget = control(c.name);
-        if (!widget || c.isHidden)
-            continue;
-        if (!c.namingLabel.empty())
-            widget->setAccessibleName(wordsOf(c.namingLabel));
-        else if (c.kind == Kind::TextBox) // a text box fills its window, or speaks of what the window is for
-            widget->setAccessibleName(purpose().isEmpty() ? spoken(windowTitle()) : purpose());
-        else if (c.kind == Kind::Button)
-            widget->setAccessibleName(spoken(withoutAccessMarks(toQString(c.text))));
-        else if (c.kind == Kind::Image && !c.depicts.empty())
-            widget->setAccessibleName(toQString(c.depicts));
-        if (!c.describingControl.empty()) {
-            QString description = wordsOf(c.describingControl);
-            if (!c.unitLabel.empty())
-                description += QStringLiteral(", ") + wordsOf(c.unitLabel);
-            widget->setAccessibleDescription(description);
-        }
-        // A value label shows only a number; its bar's caption says what it counts.
-        QWidget* value = control(c.echoTarget);
-        if (value && !c.namingLabel.empty())
-            value->setAccessibleDescription(widget->accessibleName());
-    }
-}
-
-void Window::setTabOrder()
+void Window::applyTabOrder()
 {
     for (auto& [name, widget] : m_controls) {
         if (widget->focusPolicy() != Qt::NoFocus)
@@ -320,7 +276,8 @@ void Window::setTabOrder()
         QWidget* widget = control(name);
         if (!widget)
             missing(name, "control for the tab order");
-        widget->setFocusPolicy(qobject_cast<QScrollBar*>(widget) ? Qt::TabFocus : Qt::StrongFocus);
+        const Kind kind = std::ranges::find(m_design.controls, name, &Control::name)->kind;
+        widget->setFocusPolicy(traitsOf(kind).focus == Focus::ByTab ? Qt::TabFocus : Qt::StrongFocus);
         if (previous)
             QWidget::setTabOrder(previous, widget);
         else
@@ -394,9 +351,8 @@ QAction* Window::menuEntry(std::string_view name) const
 
 QLabel* Window::echoLabel(const QWidget* bar) const
 {
-    const auto row = std::ranges::find_if(m_design.controls, [this, bar](const Control& c) {
-        return c.kind == Kind::ScrollBar && control(c.name) == bar;
-    });
+    const auto row = std::ranges::find_if(
+        m_design.controls, [this, bar](const Control& c) { return !c.echoTarget.empty() && control(c.name) == bar; });
     return row == m_design.controls.end() ? nullptr : label(row->echoTarget);
 }
 
@@ -414,15 +370,6 @@ QString Window::text(std::string_view labelName) const
     return found->text();
 }
 
-QString Window::purpose() const
-{
-    // The heading's words as the table gives them: a heading never changes,
-    // and the frame is asked for its name before the controls are built.
-    if (!m_design.heading.empty())
-        return spoken(initialText(m_design.heading));
-    return toQString(m_design.purpose);
-}
-
 QString Window::initialText(std::string_view labelName) const
 {
     const auto found = std::ranges::find(m_design.controls, labelName, &Control::name);
@@ -434,7 +381,7 @@ void Window::setText(std::string_view labelName, const QString& text)
     auto* found = qobject_cast<Label*>(label(labelName));
     if (!found)
         missing(labelName, "label");
-    found->setText(text);
+    found->showText(text);
     if (theHooks.labelSet)
         theHooks.labelSet(*this, labelName);
 }

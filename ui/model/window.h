@@ -57,9 +57,6 @@ public:
     // the name, if the window has no control of the name and kind; the
     // lookups above give nullptr, and initialText() an empty text.
     QString text(std::string_view labelName) const;
-    // What the window is for, in words, where its title does not say it
-    // (its heading's words, or the words given for it); empty elsewhere.
-    QString purpose() const;
     // The text a label starts with when the window is loaded.
     QString initialText(std::string_view labelName) const;
     void setText(std::string_view labelName, const QString& text);
@@ -90,9 +87,10 @@ private:
     void buildMenu();
     void buildControls();
     QWidget* buildControl(const Control& control);
+    // The widget of the control's kind, as its row sets it up.
+    QWidget* newControl(const Control& control);
     void connectEchoes();
-    void nameControls();
-    void setTabOrder();
+    void applyTabOrder();
     void showFocus();
     // Stops the program, naming the window and the name: a handler or the
     // window's own table asked for a control the window does not have.

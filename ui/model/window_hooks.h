@@ -16,6 +16,9 @@ struct WindowHooks {
     // Before a window builds its controls: the program's accessible
     // interfaces put before Qt's own.
     void (*beforeBuilding)() = nullptr;
+    // Once a window's controls are built, before its tab order gives one
+    // the focus: their accessible names and descriptions.
+    void (*controlsBuilt)(Window& window) = nullptr;
     // After a handler has given a label its text: a result told where the user is.
     void (*labelSet)(Window& window, std::string_view labelName) = nullptr;
     // As a window is loaded, before its screen's own handlers: its Print
