@@ -237,11 +237,11 @@ QWidget* Window::newControl(const Control& c)
             left = headStroke(shaft, back, spread, 1);
             right = headStroke(shaft, back, spread, -1);
         }
-        const QColor colour = c.hasFore ? toQColor(c.foreColour) : QColor(Qt::black);
+        const QColor colour = c.hasFore ? toQColor(c.foreColour) : look::kTextBlack;
         return new LineItem(shaft, colour, c.penWidth, left, right, m_inside);
     }
     case Kind::Shape: {
-        const QColor border = c.hasFore ? toQColor(c.foreColour) : QColor(Qt::black);
+        const QColor border = c.hasFore ? toQColor(c.foreColour) : look::kTextBlack;
         return new ShapeItem(c.shapeKind, border, c.penWidth, c.fillStyle, toQColor(c.fillColour), m_inside);
     }
     case Kind::Image: {
