@@ -101,7 +101,7 @@ Window* LayoutTest::load(const QString& name)
 
 void LayoutTest::cleanup()
 {
-    m_fixture.finish();
+    QVERIFY(m_fixture.finish());
 }
 
 void LayoutTest::controlsStandOnTheirTwips()

@@ -120,7 +120,7 @@ void WindowModelTest::init()
 
 void WindowModelTest::cleanup()
 {
-    m_fixture.finish();
+    QVERIFY(m_fixture.finish());
 }
 
 // clang-format off
