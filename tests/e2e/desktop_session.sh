@@ -294,17 +294,35 @@ title_of() {
     esac
 }
 
+# The ids of the program's visible windows with this name now. A window
+# that goes while xdotool looks through them stops it with an X error: it
+# looks again.
+visible_windows() {
+    for _ in $(seq 20); do
+        if found=$(xdotool search --all --onlyvisible --pid "$E2E_PROGRAM_PID" --name "$(title_of "$1")" \
+            2>"$E2E_TMP/search.err"); then
+            echo "$found"
+            return 0
+        fi
+        grep -q "X Error" "$E2E_TMP/search.err" || return 0
+        sleep 0.1
+    done
+}
+
 # The id of the program's visible window with this name (Form1 ... Form11,
 # or a box's title), waiting up to 20 s for it.
 window_of() {
-    found=$(timeout 20 xdotool search --all --sync --onlyvisible --pid "$E2E_PROGRAM_PID" --name "$(title_of "$1")" | head -n 1)
-    [ -n "$found" ] || fail "$1 did not appear"
-    echo "$found"
+    for _ in $(seq 200); do
+        found=$(visible_windows "$1" | head -n 1)
+        [ -z "$found" ] || { echo "$found"; return 0; }
+        sleep 0.1
+    done
+    fail "$1 did not appear"
 }
 
 # Whether the program shows a window with this name now.
 shows() {
-    [ -n "$(xdotool search --all --onlyvisible --pid "$E2E_PROGRAM_PID" --name "$(title_of "$1")" 2>/dev/null)" ]
+    [ -n "$(visible_windows "$1")" ]
 }
 
 expect_gone() {

@@ -41,10 +41,16 @@ paste_nothing() {
     echo "$1: Ctrl+V, Shift+Insert and a middle click with nothing to paste"
 }
 
-# The text of the box that has the keyboard, copied to the clipboard and read back.
+# The text of the box that has the keyboard, copied to the clipboard and
+# read back once the program has put it there in place of a stand-in.
 copied_text() {
+    printf 'nothing copied yet' | xclip -selection clipboard
     keys ctrl+a ctrl+c
+    wait_until "the copied text on the clipboard" copied_anew
     xclip -o -selection clipboard
+}
+copied_anew() {
+    on_clipboard=$(xclip -o -selection clipboard 2>/dev/null) && [ "$on_clipboard" != "nothing copied yet" ]
 }
 
 # The information screen: its focus starts on "Exit  to program"; Tab
