@@ -47,6 +47,10 @@ expect_not_minimised() {
     fi
     for minimised in "$2" "$form2"; do
         timeout 5 xdotool windowminimize "$minimised" || true
+        # Whether the window manager minimised a window and the program
+        # brought it back, or the window manager declined, both end where
+        # they began: nothing shows that the request has been dealt with,
+        # so the test gives it half a second before it looks.
         sleep 0.5
         for window in "$2" "$form2"; do
             for _ in $(seq 50); do
@@ -62,36 +66,36 @@ expect_not_minimised() {
 }
 
 # The range marker is the last stop of Form2's focus order.
-keys Tab Tab Tab Tab Tab Tab Tab Tab space
+keys_to Form2 Tab Tab Tab Tab Tab Tab Tab Tab space
 expect_box_of_form2 '^Information$'
-keys Return
+keys_to '^Information$' Return
 expect_box_of_form2 '^Enter design cg$'
 xdotool type --delay 50 "8 to 16"
-keys Return
+keys_to '^Enter design cg$' Return
 expect_active "$form2" "the range entered"
 
 # The wheel over d2's bar: notches down and sideways. The window must look
 # exactly as before, the pointer away from it both times.
-xdotool mousemove 5 5
-sleep 0.5
-import -window "$form2" "$E2E_TMP/before.png"
+xdotool mousemove --sync 5 5
+settled_picture "$form2" "$E2E_TMP/before.png"
 height=$(xwininfo -id "$form2" | awk '/^ *Height:/ { print $2 }')
 # The middle of Hsbd2 (4200,3480 852x252 twips) below the menu bar; the inside area is 403 pixels high.
-xdotool mousemove --window "$form2" 308 $((height - 403 + 240))
-sleep 0.3
+xdotool mousemove --sync --window "$form2" 308 $((height - 403 + 240))
 xdotool click --repeat 3 --delay 100 5
 xdotool click --repeat 2 --delay 100 7
-sleep 0.3
-xdotool mousemove 5 5
+xdotool mousemove --sync 5 5
+# The wheel must change nothing, and no change is nothing to wait for: the
+# test gives the program half a second to show one, then waits until the
+# window is still.
 sleep 0.5
-import -window "$form2" "$E2E_TMP/after.png"
+settled_picture "$form2" "$E2E_TMP/after.png"
 changed=$(compare -metric AE "$E2E_TMP/before.png" "$E2E_TMP/after.png" /dev/null 2>&1 || true)
 [ "$changed" = 0 ] || fail "the mouse wheel over a scroll bar changed $changed pixels of Form2"
 echo "the wheel over d2's bar: Form2 unchanged"
 
 activate "$form2"
-keys alt+f x
+keys_to Form2 alt+f x
 activate "$(window_of Form1)"
-keys alt+f x
+keys_to Form1 alt+f x
 expect_program_end "File, Exit"
 echo "PASS"

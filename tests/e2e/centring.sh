@@ -27,6 +27,8 @@ check() {
     first=$(frame_of "$id")
     expect_centred "$1 ($E2E_WM)" "$id"
     expect_active "$id" "$1 shown"
+    # A move that comes late has nothing to wait for: the test watches for
+    # it half a second, about as long as a user's eye takes to notice.
     sleep 0.5
     [ "$(frame_of "$id")" = "$first" ] || fail "$1 moved after it was shown: from $first to $(frame_of "$id")"
 }
@@ -34,31 +36,31 @@ check() {
 check Form1
 click_main_marker Option2
 check Form2
-keys Tab Tab Tab Tab Tab Tab Tab space # from Exit to the Next Step marker
+keys_to Form2 Tab Tab Tab Tab Tab Tab Tab space # from Exit to the Next Step marker
 check Form4
-keys alt+f x
+keys_to Form4 alt+f x
 click_main_marker Option3
 check Form5
-keys Tab Tab Tab Tab Tab Tab Tab Tab space # from the first bar to the Next Step marker
+keys_to Form5 Tab Tab Tab Tab Tab Tab Tab Tab space # from the first bar to the Next Step marker
 check Form6
-keys alt+f x
+keys_to Form6 alt+f x
 click_main_marker Option1
 check Form3
-keys alt+f x
+keys_to Form3 alt+f x
 click_main_marker Optadjust
 check Form11
-keys Tab space # "I  Agree"
+keys_to Form11 Tab space # "I  Agree"
 check Form9
-keys alt+f x
+keys_to Form9 alt+f x
 activate "$(window_of Form1)"
-keys alt+h
+keys_to Form1 alt+h
 check Form7
-keys alt+f x
+keys_to Form7 alt+f x
 activate "$(window_of Form1)"
-keys alt+l
+keys_to Form1 alt+l
 check Form10
-keys alt+f x
+keys_to Form10 alt+f x
 activate "$(window_of Form1)"
-keys alt+f x
+keys_to Form1 alt+f x
 expect_program_end "File, Exit"
 echo "PASS"

@@ -17,18 +17,18 @@ start_program "$program"
 expect_centred "Form1 at 250 %" "$E2E_MAIN_WINDOW"
 keys_to_main_screen Tab space # the tail-dragger marker
 expect_centred "Form2 at 250 %" "$(window_of Form2)"
-keys Tab Tab Tab Tab Tab Tab Tab space # from Exit to the Next Step marker
+keys_to Form2 Tab Tab Tab Tab Tab Tab Tab space # from Exit to the Next Step marker
 expect_centred "Form4 at 250 %" "$(window_of Form4)"
-keys alt+f x
+keys_to Form4 alt+f x
 activate "$E2E_MAIN_WINDOW"
-keys alt+h
+keys_to Form1 alt+h
 expect_centred "Form7 at 250 %, higher than the screen, not wider" "$(window_of Form7)"
-keys alt+f x
+keys_to Form7 alt+f x
 activate "$E2E_MAIN_WINDOW"
-keys alt+l
+keys_to Form1 alt+l
 expect_centred "Form10 at 250 %, within the screen" "$(window_of Form10)"
-keys alt+f x
+keys_to Form10 alt+f x
 activate "$E2E_MAIN_WINDOW"
-keys alt+f x
+keys_to Form1 alt+f x
 expect_program_end "File, Exit"
 echo "PASS"

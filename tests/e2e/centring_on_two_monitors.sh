@@ -31,10 +31,10 @@ xdotool windowmove --sync "$E2E_MAIN_WINDOW" 1500 300
 xdotool mousemove 600 500
 keys_to_main_screen Tab space # the tail-dragger marker
 expect_centred "Form2 opened from the main screen on the right monitor" "$(window_of Form2)" "$right_monitor"
-keys Tab Tab Tab Tab Tab Tab Tab space # from Exit to the Next Step marker
+keys_to Form2 Tab Tab Tab Tab Tab Tab Tab space # from Exit to the Next Step marker
 expect_centred "Form4 opened from Form2 on the right monitor" "$(window_of Form4)" "$right_monitor"
-keys alt+f x
+keys_to Form4 alt+f x
 activate "$E2E_MAIN_WINDOW"
-keys alt+f x
+keys_to Form1 alt+f x
 expect_program_end "File, Exit"
 echo "PASS"

@@ -38,14 +38,14 @@ way_back() {
 for way in mouse key; do
     click_main_marker Option2
     form2=$(window_of Form2)
-    keys Tab Tab Tab Tab Tab Tab Tab space # from Exit to the Next Step marker
+    keys_to Form2 Tab Tab Tab Tab Tab Tab Tab space # from Exit to the Next Step marker
     way_back Form4 "$way"
     activate "$form2"
     way_back Form2 "$way"
 
     click_main_marker Option3
     form5=$(window_of Form5)
-    keys Tab Tab Tab Tab Tab Tab Tab Tab space # from the first bar to the Next Step marker
+    keys_to Form5 Tab Tab Tab Tab Tab Tab Tab Tab space # from the first bar to the Next Step marker
     way_back Form6 "$way"
     activate "$form5"
     way_back Form5 "$way"
@@ -55,7 +55,7 @@ for way in mouse key; do
 
     click_main_marker Optadjust
     window_of Form11 >/dev/null
-    keys Tab space # "I  Agree"
+    keys_to Form11 Tab space # "I  Agree"
     way_back Form9 "$way"
     way_back Form11 "$way"
 done
@@ -63,10 +63,10 @@ done
 # The help and limitations screens are reached by menus: their close boxes
 # do not re-arm, and the main screen stays as it is.
 activate "$main"
-keys alt+h
+keys_to Form1 alt+h
 close Form7 mouse
 activate "$main"
-keys alt+l
+keys_to Form1 alt+l
 close Form10 key
 
 click_close_box "$main"

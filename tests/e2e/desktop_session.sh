@@ -42,6 +42,20 @@ fail() {
     exit 1
 }
 
+# wait_until WHAT COMMAND...: runs the command every tenth of a second until
+# it succeeds; fails the test, saying WHAT did not come, when 20 s have
+# passed without (the sanitizer build on a loaded machine is slow; a test
+# that passes never waits that long).
+wait_until() {
+    waited_for=$1
+    shift
+    for _ in $(seq 200); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    fail "$waited_for: not so within 20 s"
+}
+
 # Fails (returns 1) unless the two pictures are the same, pixel for pixel;
 # WHERE says what differs about the second, which is kept under
 # $E2E_KEEP_PICTURES, if that is set.
@@ -190,39 +204,65 @@ start_program() {
     [ -n "$E2E_MAIN_WINDOW" ] || fail "the main screen did not appear"
 }
 
+# Whether the picture PICTURE.next.png of the window WINDOW, just taken,
+# shows it painted (not one colour all over) and the same as the one before
+# (PICTURE.last.png), which it then becomes.
+painted_and_still() {
+    import -window "$1" "$2.next.png" || return 1
+    still=1
+    [ -f "$2.last.png" ] && [ "$(compare -metric AE "$2.last.png" "$2.next.png" null: 2>&1 || true)" = 0 ] && still=0
+    mv "$2.next.png" "$2.last.png"
+    [ "$still" = 0 ] && [ "$(identify -format %k "$2.last.png")" -gt 1 ]
+}
+
+# settled_picture WINDOW PICTURE: the window saved into PICTURE (a .png)
+# once it is painted and its picture no longer changes.
+settled_picture() {
+    rm -f "$2.last.png"
+    wait_until "$2: the window $1 painted and still" painted_and_still "$1" "$2"
+    mv "$2.last.png" "$2"
+}
+
 # picture_of_main_screen PICTURE COMMAND...: the program started as given,
 # its main screen saved once it has settled, and the program ended.
 picture_of_main_screen() {
     picture=$1
     shift
     start_program "$@"
-    sleep 1
-    import -window "$E2E_MAIN_WINDOW" "$picture"
+    settled_picture "$E2E_MAIN_WINDOW" "$picture"
     kill "$E2E_PROGRAM_PID"
     wait "$E2E_PROGRAM_PID" 2>/dev/null || true
     E2E_PROGRAM_PID=
 }
 
+# Keys reach the program in the order they were typed, and a window that
+# has the keyboard keeps it until a key opens or closes one: the keys need
+# no pause between them, only a wait for the window that is to take them
+# (keys_to) after a key that changed the window with the keyboard.
+
 # Types keys into the main screen.
 keys_to_main_screen() {
     xdotool windowfocus --sync "$E2E_MAIN_WINDOW"
-    for key in "$@"; do
-        xdotool key "$key"
-        sleep 0.3
-    done
+    xdotool key "$@"
+}
+
+# keys_to WINDOW KEY...: types the keys once WINDOW (Form1 ... Form11, or a
+# box's title) has the keyboard; fails if it never takes it.
+keys_to() {
+    keys_window=$1
+    shift
+    expect_active "$(window_of "$keys_window")" "$keys_window to take the keys $*"
+    xdotool key "$@"
 }
 
 # Types keys into whatever window has the keyboard.
 keys() {
-    for key in "$@"; do
-        xdotool key "$key"
-        sleep 0.3
-    done
+    xdotool key "$@"
 }
 
-# Waits until the program has ended by itself; fails after ten seconds.
+# Waits until the program has ended by itself; fails after 20 s.
 expect_program_end() {
-    for _ in $(seq 100); do
+    for _ in $(seq 200); do
         if ! kill -0 "$E2E_PROGRAM_PID" 2>/dev/null; then
             status=0
             wait "$E2E_PROGRAM_PID" || status=$?
@@ -254,21 +294,39 @@ title_of() {
     esac
 }
 
+# The ids of the program's visible windows with this name now. A window
+# that goes while xdotool looks through them stops it with an X error: it
+# looks again.
+visible_windows() {
+    for _ in $(seq 20); do
+        if found=$(xdotool search --all --onlyvisible --pid "$E2E_PROGRAM_PID" --name "$(title_of "$1")" \
+            2>"$E2E_TMP/search.err"); then
+            echo "$found"
+            return 0
+        fi
+        grep -q "X Error" "$E2E_TMP/search.err" || return 0
+        sleep 0.1
+    done
+}
+
 # The id of the program's visible window with this name (Form1 ... Form11,
-# or a box's title), waiting up to ten seconds for it.
+# or a box's title), waiting up to 20 s for it.
 window_of() {
-    found=$(timeout 10 xdotool search --all --sync --onlyvisible --pid "$E2E_PROGRAM_PID" --name "$(title_of "$1")" | head -n 1)
-    [ -n "$found" ] || fail "$1 did not appear"
-    echo "$found"
+    for _ in $(seq 200); do
+        found=$(visible_windows "$1" | head -n 1)
+        [ -z "$found" ] || { echo "$found"; return 0; }
+        sleep 0.1
+    done
+    fail "$1 did not appear"
 }
 
 # Whether the program shows a window with this name now.
 shows() {
-    [ -n "$(xdotool search --all --onlyvisible --pid "$E2E_PROGRAM_PID" --name "$(title_of "$1")" 2>/dev/null)" ]
+    [ -n "$(visible_windows "$1")" ]
 }
 
 expect_gone() {
-    for _ in $(seq 50); do
+    for _ in $(seq 200); do
         shows "$1" || return 0
         sleep 0.1
     done
@@ -375,7 +433,7 @@ click_main_marker() {
 
 # Waits until the window is the active one.
 expect_active() {
-    for _ in $(seq 50); do
+    for _ in $(seq 200); do
         [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && return 0
         sleep 0.1
     done
@@ -424,7 +482,7 @@ press_close_key() {
 
 # Fails unless the window is back from being minimised, in front and active.
 expect_restored() {
-    for _ in $(seq 50); do
+    for _ in $(seq 200); do
         xprop -id "$1" WM_STATE | grep -q "Normal" && break
         sleep 0.1
     done

@@ -18,10 +18,9 @@ main_screen_with() {
     shift
     start_program "$program" "$@"
     expect_active "$E2E_MAIN_WINDOW" "start-up"
-    sleep 0.5
+    settled_picture "$E2E_MAIN_WINDOW" "$picture"
     frame_of "$E2E_MAIN_WINDOW" >"$picture.frame"
-    import -window "$E2E_MAIN_WINDOW" "$picture"
-    keys alt+f x
+    keys_to Form1 alt+f x
     expect_program_end "File, Exit"
 }
 

@@ -29,20 +29,28 @@ expect_running() {
 # paste_nothing WINDOW X Y: the three ways of pasting into the text box that
 # has the keyboard, the middle click at X,Y of the window's inside area.
 paste_nothing() {
-    keys ctrl+v
+    keys_to "$1" ctrl+v
     expect_running "Ctrl+V in $1"
-    keys shift+Insert
+    keys_to "$1" shift+Insert
     expect_running "Shift+Insert in $1"
     xdotool mousemove --window "$(window_of "$1")" "$2" "$3" click 2
+    # A crash on the click shows nowhere but in the program's end: the test
+    # gives it the time a user takes to look back at the window.
     sleep 0.3
     expect_running "a middle click in $1"
     echo "$1: Ctrl+V, Shift+Insert and a middle click with nothing to paste"
 }
 
-# The text of the box that has the keyboard, copied to the clipboard and read back.
+# The text of the box that has the keyboard, copied to the clipboard and
+# read back once the program has put it there in place of a stand-in.
 copied_text() {
+    printf 'nothing copied yet' | xclip -selection clipboard
     keys ctrl+a ctrl+c
+    wait_until "the copied text on the clipboard" copied_anew
     xclip -o -selection clipboard
+}
+copied_anew() {
+    on_clipboard=$(xclip -o -selection clipboard 2>/dev/null) && [ "$on_clipboard" != "nothing copied yet" ]
 }
 
 # The information screen: its focus starts on "Exit  to program"; Tab
@@ -51,7 +59,7 @@ copied_text() {
 click_main_marker Option1
 form3=$(window_of Form3)
 activate "$form3"
-keys Tab
+keys_to Form3 Tab
 xdotool type --delay 20 "Notes for the inspector "
 height=$(xwininfo -id "$form3" | awk '/^ *Height:/ { print $2 }')
 paste_nothing Form3 200 $((height - 413 + 88 + 50))
@@ -79,8 +87,11 @@ esac
 # Text that another program owns pastes as usual, at the caret.
 printf 'pasted from elsewhere ' | xclip -quiet -selection clipboard >/dev/null 2>&1 &
 E2E_CLIPBOARD_PID=$!
-sleep 0.3
-keys ctrl+Home ctrl+v
+clipboard_offers() {
+    [ "$(xclip -o -selection clipboard 2>/dev/null)" = "pasted from elsewhere " ]
+}
+wait_until "the clipboard offering the text" clipboard_offers
+keys_to Form3 ctrl+Home ctrl+v
 expect_running "pasting text"
 notes=$(copied_text)
 case "$notes" in

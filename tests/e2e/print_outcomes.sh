@@ -58,7 +58,7 @@ print_fails() {
 
 # Closes the box as Escape does; nothing is printed or written.
 close_box() {
-    keys Escape
+    keys_to Print Escape
     expect_gone Print "Escape"
     expect_running "after the box \"$1\""
     [ -z "$(find "$program_home" -type f)" ] || fail "a file was written: $(find "$program_home" -type f)"
@@ -110,18 +110,15 @@ expect_printed "the print server runs again"
 # No printer at all: the page goes into a PDF file, where the user says.
 lpadmin -x VantrelPDF
 print_fails "no printer is set up" offer
-keys Return
+keys_to Print Return
 chooser=$(window_of "Save as PDF")
 expect_active "$chooser" "the file chooser"
-keys Return
+keys_to "Save as PDF" Return
 expect_gone "Save as PDF" "Save"
 expect_gone Print "Save"
 expect_running "saving the page"
 saved="$program_home/Vantrel Your Aircraft V 1.2 $(date +%F).pdf"
-for _ in $(seq 50); do
-    [ -s "$saved" ] && break
-    sleep 0.1
-done
+wait_until "the PDF \"$saved\" written" test -s "$saved"
 written=$(find "$program_home" -mindepth 1)
 [ "$written" = "$saved" ] || fail "expected only \"$saved\" in the home folder, found: $written"
 [ "$(pages_of "$saved")" = 1 ] || fail "the PDF has $(pages_of "$saved") pages"

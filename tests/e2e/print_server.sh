@@ -84,6 +84,11 @@ start_program_with_printer() {
     start_program "$@"
 }
 
+# Whether the print server holds no job that is not done.
+jobs_done() {
+    [ -z "$(lpstat -o 2>/dev/null)" ]
+}
+
 # Waits for the PDF that cups-pdf writes for this test, told from any other
 # test's by the words it must hold; prints its path. Fails after 30 seconds.
 wait_for_pdf() {
@@ -92,7 +97,8 @@ wait_for_pdf() {
     while [ "$(date +%s)" -lt "$deadline" ]; do
         for pdf in $(find "$HOME/PDF" -name '*.pdf' -newer "$E2E_CUPS_DIR/etc/cupsd.conf" 2>/dev/null); do
             if pdftotext "$pdf" - 2>/dev/null | grep -qF -- "$words"; then
-                sleep 0.3 # let the writer finish
+                # cups-pdf has written the file whole once the job is done.
+                wait_until "the print job done" jobs_done
                 echo "$pdf"
                 return 0
             fi

@@ -43,17 +43,17 @@ private slots:
     void platformComesFromTheDesktop();
 
 private:
-    void run(const QString& step);
+    [[nodiscard]] bool run(const QString& step);
 };
 
 // Runs "Window.Control" as the user does: clicks a marker or a button, or
 // chooses a menu entry.
-void DesktopTest::run(const QString& step)
+bool DesktopTest::run(const QString& step)
 {
     const QStringList parts = step.split(u'.');
     Window* window = m_fixture.windows().find(parts[0].toStdString());
-    QVERIFY2(window && window->isVisible(), qPrintable(step + ": window not open"));
-    QVERIFY(vantrel::test::trigger(window, parts[1].toStdString()));
+    VANTREL_VERIFY2(window && window->isVisible(), qPrintable(step + ": window not open"));
+    return vantrel::test::trigger(window, parts[1].toStdString());
 }
 
 // clang-format off
@@ -87,7 +87,7 @@ void DesktopTest::showBringsBackAMinimisedWindow()
     QFETCH(QString, minimised);
     QFETCH(QString, step);
     for (const QString& earlier : before)
-        run(earlier);
+        QVERIFY(run(earlier));
     Window* target = m_fixture.windows().find(minimised.toStdString());
     QVERIFY(target && target->isVisible());
     target->setWindowState(target->windowState() | Qt::WindowMinimized);
@@ -97,7 +97,7 @@ void DesktopTest::showBringsBackAMinimisedWindow()
     from->activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), from);
 
-    run(step);
+    QVERIFY(run(step));
     QVERIFY(target->isVisible());
     QVERIFY(!(target->windowState() & Qt::WindowMinimized));
     QTRY_COMPARE(QApplication::activeWindow(), target);
@@ -163,7 +163,7 @@ void DesktopTest::boxesBelongToTheWindowThatOpenedThem()
     QFETCH(int, inputBoxes);
     QFETCH(int, fileChoosers);
     for (const QString& earlier : before)
-        run(earlier);
+        QVERIFY(run(earlier));
     m_fixture.script().expectMessage();
     if (inputBoxes)
         m_fixture.script().expectInput(QStringLiteral("8 to 16"));
@@ -174,7 +174,7 @@ void DesktopTest::boxesBelongToTheWindowThatOpenedThem()
     main->activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), main);
 
-    run(step);
+    QVERIFY(run(step));
     const QString owner = step.section(u'.', 0, 0);
     QCOMPARE(m_fixture.script().seen().size(), 1 + inputBoxes + fileChoosers);
     for (const vantrel::test::BoxPlace& place : m_fixture.script().places()) {
@@ -195,7 +195,7 @@ void DesktopTest::boxesComeBackWhenMinimised_data()
 void DesktopTest::boxesComeBackWhenMinimised()
 {
     QFETCH(bool, ownerMinimised);
-    run("Form1.Option2");
+    QVERIFY(run("Form1.Option2"));
     // The range marker: the reminder, then the input box, both on Form2.
     QStringList back;
     m_fixture.script().answerEvery([&](const vantrel::test::SeenBox& seen) {
@@ -209,7 +209,7 @@ void DesktopTest::boxesComeBackWhenMinimised()
             back << seen.title;
         return vantrel::test::Reply{};
     });
-    run("Form2.Option2");
+    QVERIFY(run("Form2.Option2"));
     QCOMPARE(m_fixture.script().seen().size(), 2);
     QCOMPARE(back, QStringList({"Information", "Enter design cg"}));
 }
@@ -234,10 +234,10 @@ void DesktopTest::inputBoxesAreWideEnoughForTheirTitles()
     QFETCH(QString, screen);
     QFETCH(QString, marker);
     QFETCH(QString, title);
-    run(screen);
+    QVERIFY(run(screen));
     m_fixture.script().expectMessage();
     m_fixture.script().expectInput(QString());
-    run(marker);
+    QVERIFY(run(marker));
     QCOMPARE(m_fixture.script().seen().size(), 2);
     QCOMPARE(m_fixture.script().seen().at(1).title, title);
     QFont titleFont = QApplication::font();
@@ -264,7 +264,7 @@ void DesktopTest::wheelLeavesBarsAlone()
 {
     QFETCH(QPoint, angle);
     QFETCH(bool, inverted);
-    run("Form1.Option2");
+    QVERIFY(run("Form1.Option2"));
     Window* form2 = findWindow("Form2");
     QVERIFY(form2);
     QScrollBar* bar = form2->bar("Hsbd2");

@@ -1,5 +1,6 @@
-// Every window of the program against its own table: each control stands
-// on its twips, and each text fits the box it was laid out for.
+// Every window of the program against its own table: its title stands
+// indented as its design says, each control stands on its twips, and each
+// text fits the box it was laid out for.
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -101,7 +102,7 @@ Window* LayoutTest::load(const QString& name)
 
 void LayoutTest::cleanup()
 {
-    m_fixture.finish();
+    QVERIFY(m_fixture.finish());
 }
 
 void LayoutTest::controlsStandOnTheirTwips()
@@ -110,6 +111,8 @@ void LayoutTest::controlsStandOnTheirTwips()
     Window* loaded = load(window);
     QVERIFY(loaded);
     const WindowDesign& design = loaded->design();
+    // The blanks push the title towards the middle of the title bar.
+    QCOMPARE(loaded->windowTitle(), QString(design.titleIndent, u' ') + toQString(design.title));
     QCOMPARE(loaded->inside()->size(), toPixels(TwipRect{0, 0, design.inside.width, design.inside.height}).size());
     for (const Control& control : design.controls) {
         if (control.name.empty() || control.kind == Kind::Line)

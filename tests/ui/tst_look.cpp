@@ -243,7 +243,7 @@ void LookTest::init()
 
 void LookTest::cleanup()
 {
-    m_fixture.finish();
+    QVERIFY(m_fixture.finish());
 }
 
 // clang-format off

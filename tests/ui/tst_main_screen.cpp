@@ -28,8 +28,6 @@ private slots:
 void MainScreenTest::startUpShowsOnlyTheCentredMainScreen()
 {
     QVERIFY(m_main->isVisible());
-    QCOMPARE(m_main->windowTitle(), QString(28, u' ') + "Vantrel Your Aircraft V 1.2");
-    QCOMPARE(m_main->inside()->size(), QSize(551, 421));
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     QVERIFY(qAbs(m_main->frameGeometry().center().x() - screen.center().x()) <= 1);
     QVERIFY(qAbs(m_main->frameGeometry().center().y() - screen.center().y()) <= 1);

@@ -42,7 +42,8 @@ void settle()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-using Round = std::function<void(Windows&, ModalScript&)>;
+// A round fails the test where it cannot go on and gives false.
+using Round = std::function<bool(Windows&, ModalScript&)>;
 
 Round loadAndUnload(std::string_view name)
 {
@@ -51,6 +52,7 @@ Round loadAndUnload(std::string_view name)
         settle();
         windows.unload(name);
         settle();
+        return true;
     };
 }
 
@@ -70,30 +72,31 @@ struct Road {
 Round along(Road road)
 {
     return [road](Windows& windows, ModalScript& script) {
-        QVERIFY(click(windows.find("Form1")->marker(road.mainMarker)));
+        VANTREL_VERIFY(click(windows.find("Form1")->marker(road.mainMarker)));
         Window* empty = windows.find(road.empty);
-        QVERIFY(empty);
+        VANTREL_VERIFY(empty);
         settle();
-        QVERIFY(click(empty->button("CmdOEW")));
-        QVERIFY(click(empty->button("CmdECG")));
+        VANTREL_VERIFY(click(empty->button("CmdOEW")));
+        VANTREL_VERIFY(click(empty->button("CmdECG")));
         script.expectMessage();
         script.expectInput(QStringLiteral("8 to 16"));
-        QVERIFY(click(empty->marker(road.rangeMarker)));
+        VANTREL_VERIFY(click(empty->marker(road.rangeMarker)));
         clickArrow(empty->bar(road.bar), Arrow::Right);
-        QVERIFY(click(empty->marker(road.nextStep)));
+        VANTREL_VERIFY(click(empty->marker(road.nextStep)));
         Window* loaded = windows.find(road.loaded);
-        QVERIFY(loaded);
+        VANTREL_VERIFY(loaded);
         settle();
         for (std::string_view button : road.loadedButtons)
-            QVERIFY(click(loaded->button(button)));
+            VANTREL_VERIFY(click(loaded->button(button)));
         settle();
         loaded->close();
         settle();
         empty->close();
         settle();
         // The script's record of the boxes would grow with the rounds.
-        QVERIFY2(script.problems().isEmpty(), qPrintable(script.problems().join(u'\n')));
+        VANTREL_VERIFY2(script.problems().isEmpty(), qPrintable(script.problems().join(u'\n')));
         script.reset();
+        return true;
     };
 }
 
@@ -114,9 +117,10 @@ Round fileChooserShownAndCancelled()
         settle();
         script.answerEvery({});
         script.reset();
-        QCOMPARE(choosers, 1);
+        VANTREL_COMPARE(choosers, 1);
         if (qEnvironmentVariableIsSet("CLEARPIX"))
             QPixmapCache::clear();
+        return true;
     };
 }
 
@@ -164,13 +168,10 @@ void MemoryTest::unloadGivesBackWhatLoadTook()
     program.start();
     settle();
     for (int i = 0; i < kWarmUpRounds; ++i)
-        round(program.windows(), script);
+        QVERIFY(round(program.windows(), script));
     const std::size_t before = heapInUse();
-    for (int i = 0; i < kMeasuredRounds; ++i) {
-        round(program.windows(), script);
-        if (QTest::currentTestFailed())
-            return;
-    }
+    for (int i = 0; i < kMeasuredRounds; ++i)
+        QVERIFY(round(program.windows(), script));
     const std::size_t after = heapInUse();
     const std::size_t slack = heapCountIsExact() ? kExactSlack : kCachedSlack;
     const std::size_t grown = after > before ? after - before : 0;

@@ -132,8 +132,8 @@ private:
     QString printToPdf(Window* window);
     // File, Print on the window, with no print server here: the box and, if
     // its offer is taken, the file chooser, answered as given.
-    void printWithNoPrintServer(Window* window, Answer offer, Answer chooser = Answer::Cancel,
-                                const QString& typed = {}, bool thenAMessage = false);
+    [[nodiscard]] bool printWithNoPrintServer(Window* window, Answer offer, Answer chooser = Answer::Cancel,
+                                              const QString& typed = {}, bool thenAMessage = false);
 
     // The user's home folder for each test: where the file chooser opens,
     // and where the pages go.
@@ -326,7 +326,7 @@ void PrintingTest::eachOutcomeIsReported()
     QVERIFY(filesIn(m_folder).isEmpty());
 }
 
-void PrintingTest::printWithNoPrintServer(Window* window, Answer offer, Answer chooser, const QString& typed,
+bool PrintingTest::printWithNoPrintServer(Window* window, Answer offer, Answer chooser, const QString& typed,
                                           bool thenAMessage)
 {
     m_fixture.script().expectMessage(offer);
@@ -335,11 +335,13 @@ void PrintingTest::printWithNoPrintServer(Window* window, Answer offer, Answer c
     if (thenAMessage)
         m_fixture.script().expectMessage();
     const auto print = std::ranges::find(window->design().menu, MenuRole::Print, &MenuEntry::role);
-    QVERIFY(print != window->design().menu.end());
-    QVERIFY(trigger(window, print->name));
-    QVERIFY(!m_fixture.script().seen().isEmpty());
-    QVERIFY2(m_fixture.script().seen().first().text.contains(QLatin1String("the print server cannot be reached")),
-             qPrintable(m_fixture.script().seen().first().text));
+    VANTREL_VERIFY(print != window->design().menu.end());
+    VANTREL_VERIFY(trigger(window, print->name));
+    VANTREL_VERIFY(!m_fixture.script().seen().isEmpty());
+    VANTREL_VERIFY2(
+        m_fixture.script().seen().first().text.contains(QLatin1String("the print server cannot be reached")),
+        qPrintable(m_fixture.script().seen().first().text));
+    return true;
 }
 
 void PrintingTest::withNoPrintServerThePageCanBeSavedAsPdf()
@@ -349,7 +351,7 @@ void PrintingTest::withNoPrintServerThePageCanBeSavedAsPdf()
     QVERIFY(screen);
     QVERIFY(click(screen->button("CmdOEW")));
     QVERIFY(click(screen->button("CmdECG")));
-    printWithNoPrintServer(screen, Answer::Ok, Answer::Ok);
+    QVERIFY(printWithNoPrintServer(screen, Answer::Ok, Answer::Ok));
     QCOMPARE(m_fixture.script().seen().size(), 2);
     const QString offered = m_fixture.script().seen().at(1).text;
     const QString expected = QDir(m_folder).filePath(
@@ -400,8 +402,8 @@ void PrintingTest::aPdfIsWrittenOnlyWhenAskedFor()
     }
     Window* screen = open("Form3");
     QVERIFY(screen);
-    printWithNoPrintServer(screen, offer, chooser, typed.isEmpty() ? QString() : QDir(m_folder).filePath(typed),
-                           !failure.isEmpty());
+    QVERIFY(printWithNoPrintServer(screen, offer, chooser, typed.isEmpty() ? QString() : QDir(m_folder).filePath(typed),
+                                   !failure.isEmpty()));
     QCOMPARE(filesIn(m_folder), written);
     if (failure.isEmpty())
         return;
@@ -413,7 +415,7 @@ void PrintingTest::aPdfIsWrittenOnlyWhenAskedFor()
     // Once the cause is gone, the next File, Print saves the page.
     QVERIFY(blocking.remove());
     m_fixture.script().reset();
-    printWithNoPrintServer(screen, Answer::Ok, Answer::Ok);
+    QVERIFY(printWithNoPrintServer(screen, Answer::Ok, Answer::Ok));
     QCOMPARE(filesIn(m_folder).size(), 1);
 }
 
@@ -446,16 +448,17 @@ void PrintingTest::thePdfIsOfferedInASensiblePlace()
     }
     Window* screen = open("Form3");
     QVERIFY(screen);
-    printWithNoPrintServer(screen, Answer::Ok, Answer::Cancel);
+    QVERIFY(printWithNoPrintServer(screen, Answer::Ok, Answer::Cancel));
     QCOMPARE(m_fixture.script().seen().at(1).text, home.filePath(offered.arg(today)));
 
     // After a page is saved in a folder of the user's choice, the next is offered there too.
     const QString elsewhere = home.filePath(QStringLiteral("pages"));
     QVERIFY(home.mkdir(QStringLiteral("pages")));
     m_fixture.script().reset();
-    printWithNoPrintServer(screen, Answer::Ok, Answer::Ok, QDir(elsewhere).filePath(QStringLiteral("first.pdf")));
+    QVERIFY(
+        printWithNoPrintServer(screen, Answer::Ok, Answer::Ok, QDir(elsewhere).filePath(QStringLiteral("first.pdf"))));
     m_fixture.script().reset();
-    printWithNoPrintServer(screen, Answer::Ok, Answer::Cancel);
+    QVERIFY(printWithNoPrintServer(screen, Answer::Ok, Answer::Cancel));
     QCOMPARE(QFileInfo(m_fixture.script().seen().at(1).text).absolutePath(), elsewhere);
 }
 

@@ -203,7 +203,7 @@ void RandomWalkTest::rulesCatchAFaultyProgram()
     Rules rules(program->windows());
     const Action openForm2{Act::ClickMarker, "Form1", "Option2"};
     rules.before(openForm2);
-    perform(openForm2, program->windows());
+    QVERIFY(perform(openForm2, program->windows()));
     settle();
     const QStringList sound = rules.after(openForm2, {});
     QVERIFY2(sound.isEmpty(), qPrintable(sound.join(u'\n')));
@@ -260,13 +260,15 @@ void RandomWalkTest::walkKeepsTheRules()
         boxes.clear();
         gotThrough.clear();
         rules->before(action);
-        perform(action, program->windows());
+        // A step that cannot be done has failed the test already; the steps
+        // and the replay line below still show how the walk got there.
+        const bool done = perform(action, program->windows());
         settle();
         record(line + answered(boxes));
         const QStringList broken = gotThrough + rules->after(action, boxes) + script.problems();
         // The script's record of the boxes it answered would grow with the walk.
         script.reset();
-        if (!broken.isEmpty()) {
+        if (!done || !broken.isEmpty()) {
             std::fprintf(stderr, "Steps taken%s:\n%s\n",
                          leftOut ? qPrintable(QStringLiteral(" (the first %1 left out)").arg(leftOut)) : "",
                          qPrintable(log.join(u'\n')));

@@ -8,6 +8,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include <algorithm>
+
 #include "ui/model/windows.h"
 #include "widget_fixture.h"
 
@@ -49,9 +51,9 @@ private slots:
     void printEntries();
 
 private:
-    void calculate(const QStringList& form2Buttons);
+    [[nodiscard]] bool calculate(const QStringList& form2Buttons);
     Window* nextStep();
-    void enterRange(const QString& typed);
+    [[nodiscard]] bool enterRange(const QString& typed);
     Window* openMainChoice();
 
     Window* m_form2 = nullptr;
@@ -74,10 +76,10 @@ Window* TaildraggerTest::openMainChoice()
     return form2 && form2->isVisible() ? form2 : nullptr;
 }
 
-void TaildraggerTest::calculate(const QStringList& form2Buttons)
+bool TaildraggerTest::calculate(const QStringList& form2Buttons)
 {
-    for (const QString& name : form2Buttons)
-        QVERIFY(click(m_form2->button(name.toStdString())));
+    return std::ranges::all_of(form2Buttons,
+                               [this](const QString& name) { return click(m_form2->button(name.toStdString())); });
 }
 
 Window* TaildraggerTest::nextStep()
@@ -88,11 +90,11 @@ Window* TaildraggerTest::nextStep()
     return form4 && form4->isVisible() ? form4 : nullptr;
 }
 
-void TaildraggerTest::enterRange(const QString& typed)
+bool TaildraggerTest::enterRange(const QString& typed)
 {
     m_fixture.script().expectMessage();
     m_fixture.script().expectInput(typed);
-    QVERIFY(click(m_form2->marker("Option2")));
+    return click(m_form2->marker("Option2"));
 }
 
 // clang-format off
@@ -123,7 +125,7 @@ void TaildraggerTest::eachButtonWritesOnlyItsOwnLabel()
     QFETCH(QString, otherStays);
     Window* screen = m_form2;
     if (window == "Form4") {
-        calculate({"CmdOEW", "CmdECG"});
+        QVERIFY(calculate({"CmdOEW", "CmdECG"}));
         screen = nextStep();
         QVERIFY(screen);
     }
@@ -172,7 +174,7 @@ void TaildraggerTest::echoReplacesTheInitialText()
     QFETCH(QString, expected);
     Window* screen = m_form2;
     if (window == "Form4") {
-        calculate({"CmdOEW", "CmdECG"});
+        QVERIFY(calculate({"CmdOEW", "CmdECG"}));
         screen = nextStep();
         QVERIFY(screen);
     }
@@ -207,7 +209,7 @@ void TaildraggerTest::handOverBeforeAnyCalculationCarriesInitialTexts()
 
 void TaildraggerTest::secondHandOverReplacesOnlyTheCarriedLabels()
 {
-    calculate({"CmdOEW", "CmdECG"});
+    QVERIFY(calculate({"CmdOEW", "CmdECG"}));
     Window* form4 = nextStep();
     QVERIFY(form4);
     vantrel::test::clickArrow(form4->bar("Hsbpilot"), Arrow::Right);
@@ -219,7 +221,7 @@ void TaildraggerTest::secondHandOverReplacesOnlyTheCarriedLabels()
 
     vantrel::test::clickArrow(m_form2->bar("HsbTW"), Arrow::Right);
     QVERIFY(click(m_form2->button("CmdOEW"))); // 235 + 234 + 26
-    enterRange("8 to 16");
+    QVERIFY(enterRange("8 to 16"));
     QCOMPARE(nextStep(), form4);
 
     QCOMPARE(form4->text("Lbldesign"), "8 to 16");
@@ -261,7 +263,7 @@ void TaildraggerTest::failedCalculation()
     QFETCH(QString, rcg);
     // Form4 holds results; then Form2 is closed by its frame, opened afresh
     // and hands on results it never calculated ("").
-    calculate({"CmdOEW", "CmdECG"});
+    QVERIFY(calculate({"CmdOEW", "CmdECG"}));
     Window* form4 = nextStep();
     QVERIFY(form4);
     QVERIFY(click(form4->button("CmdTwt")));
@@ -270,7 +272,7 @@ void TaildraggerTest::failedCalculation()
     m_form2 = openMainChoice();
     QVERIFY(m_form2);
     QCOMPARE(m_form2->text("lblOEW"), "");
-    calculate(calculated);
+    QVERIFY(calculate(calculated));
     QCOMPARE(nextStep(), form4);
 
     if (!title.isEmpty())
@@ -288,7 +290,7 @@ void TaildraggerTest::failedCalculation()
 void TaildraggerTest::heavyEmptyAircraftFarAftIsComputed()
 {
     // 1400 pounds at 36 inches is a moment of 50400: beyond 16 bits, yet a real aircraft.
-    calculate({"CmdOEW", "CmdECG"});
+    QVERIFY(calculate({"CmdOEW", "CmdECG"}));
     Window* form4 = nextStep();
     QVERIFY(form4);
     vantrel::test::dragThumb(form4->bar("Hsbeaw"), 1.0);
@@ -328,7 +330,7 @@ void TaildraggerTest::rangeEntry()
     QFETCH(Answer, answer);
     QFETCH(QString, range);
     if (!earlier.isEmpty()) {
-        enterRange(earlier);
+        QVERIFY(enterRange(earlier));
         QCOMPARE(m_form2->text("lbldesign"), earlier);
         m_fixture.script().reset();
     }
@@ -356,7 +358,7 @@ void TaildraggerTest::rangeEntry()
 
 void TaildraggerTest::longRangeCoversForm2UnitButRunsUnderForm4Unit()
 {
-    enterRange("8.5 to 17.5 behind the firewall face");
+    QVERIFY(enterRange("8.5 to 17.5 behind the firewall face"));
     QLabel* range = m_form2->label("lbldesign");
     QLabel* unit = m_form2->label("Label7");
     QCOMPARE(range->x(), 6240 / 15);
@@ -394,7 +396,7 @@ void TaildraggerTest::waysBack()
     QFETCH(QString, window);
     QFETCH(QString, command);
     QFETCH(bool, stays);
-    calculate({"CmdOEW", "CmdECG"});
+    QVERIFY(calculate({"CmdOEW", "CmdECG"}));
     vantrel::test::clickArrow(m_form2->bar("HsbRW"), Arrow::Right);
     QPointer<Window> form2 = m_form2;
     QPointer<Window> form4 = nextStep();

@@ -119,7 +119,7 @@ void WindowModelTest::init()
 
 void WindowModelTest::cleanup()
 {
-    m_fixture.finish();
+    QVERIFY(m_fixture.finish());
 }
 
 // clang-format off

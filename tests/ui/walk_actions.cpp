@@ -107,10 +107,11 @@ constexpr NamedKey kBarKeys[] = {{Qt::Key_Left, "Left"}, {Qt::Key_Right, "Right"
                                  {Qt::Key_Down, "Down"}, {Qt::Key_PageUp, "PageUp"}, {Qt::Key_PageDown, "PageDown"}};
 
 // Keys and typing go to the focused control of the active window, as a user's do.
-void focus(ui::Window& window, QWidget* control)
+[[nodiscard]] bool focus(ui::Window& window, QWidget* control)
 {
-    QVERIFY(activate(window));
+    VANTREL_VERIFY(activate(window));
     control->setFocus(Qt::OtherFocusReason);
+    return true;
 }
 
 // Each character as a key press carrying it; QTest::keyClicks knows ASCII only.
@@ -195,27 +196,24 @@ QString describe(const Action& a)
     return {};
 }
 
-void perform(const Action& a, ui::Windows& windows)
+bool perform(const Action& a, ui::Windows& windows)
 {
     ui::Window& window = *windows.find(a.window);
     switch (a.act) {
     case Act::ClickMarker:
-    case Act::ClickButton:
-        if (!click(window.button(a.control)))
-            return; // the test has failed, naming the control
-        break;
+    case Act::ClickButton: return click(window.button(a.control));
     case Act::ClickArrow: clickArrow(window.bar(a.control), a.towardsRight ? Arrow::Right : Arrow::Left); break;
     case Act::ClickTrack:
         clickTrack(window.bar(a.control), a.towardsRight ? Track::RightOfThumb : Track::LeftOfThumb);
         break;
     case Act::DragThumb: dragThumb(window.bar(a.control), a.fraction); break;
     case Act::KeyOnBar:
-        focus(window, window.bar(a.control));
+        VANTREL_VERIFY(focus(window, window.bar(a.control)));
         QTest::keyClick(window.bar(a.control), kBarKeys[a.key].key);
         break;
     case Act::Menu: window.menuEntry(a.control)->trigger(); break;
     case Act::TypeText:
-        focus(window, window.textBox(a.control));
+        VANTREL_VERIFY(focus(window, window.textBox(a.control)));
         typeText(window.textBox(a.control), a.text);
         break;
     case Act::ClickLabel: {
@@ -225,6 +223,7 @@ void perform(const Action& a, ui::Windows& windows)
     }
     case Act::CloseBox: window.close(); break;
     }
+    return true;
 }
 
 QString randomText(std::mt19937& random)

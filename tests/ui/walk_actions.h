@@ -64,8 +64,9 @@ void drawDetails(Action& action, std::mt19937& random);
 // One short line, such as "click Form2.CmdECG", enough to follow a replay.
 QString describe(const Action& action);
 
-// Does the action through the real event path.
-void perform(const Action& action, ui::Windows& windows);
+// Does the action through the real event path; fails the test and gives
+// false where it cannot.
+[[nodiscard]] bool perform(const Action& action, ui::Windows& windows);
 
 // A text a user might type: empty, blanks, markup, long, ordinary.
 QString randomText(std::mt19937& random);

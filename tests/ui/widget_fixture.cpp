@@ -263,13 +263,14 @@ void WidgetFixture::endProgram()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-void WidgetFixture::finish()
+bool WidgetFixture::finish()
 {
     // A test skipped before it began has no script.
     const QStringList problems = m_script ? m_script->problems() : QStringList();
     endProgram();
     m_script.reset();
-    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+    VANTREL_VERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+    return true;
 }
 
 void ProgramTest::init()
@@ -279,16 +280,13 @@ void ProgramTest::init()
 
 void ProgramTest::cleanup()
 {
-    m_fixture.finish();
     m_main = nullptr;
+    QVERIFY(m_fixture.finish());
 }
 
 bool trigger(ui::Window* window, std::string_view command)
 {
-    if (!window) {
-        QTest::qFail(qPrintable("no window to run " + ui::toQString(command) + " on"), __FILE__, __LINE__);
-        return false;
-    }
+    VANTREL_VERIFY2(window, qPrintable("no window to run " + ui::toQString(command) + " on"));
     if (command == kCloseBox)
         window->close();
     else if (QAction* entry = window->menuEntry(command))
@@ -297,11 +295,8 @@ bool trigger(ui::Window* window, std::string_view command)
         return click(marker);
     else if (QAbstractButton* button = window->button(command))
         return click(button);
-    else {
-        QTest::qFail(qPrintable(ui::toQString(window->name()) + " has no command " + ui::toQString(command)), __FILE__,
-                     __LINE__);
-        return false;
-    }
+    else
+        VANTREL_FAIL(qPrintable(ui::toQString(window->name()) + " has no command " + ui::toQString(command)));
     return true;
 }
 
@@ -332,10 +327,7 @@ QStringList tabOrder(ui::Window* window)
 
 bool click(QAbstractButton* button)
 {
-    if (!button) {
-        QTest::qFail("no button to click", __FILE__, __LINE__);
-        return false;
-    }
+    VANTREL_VERIFY2(button, "no button to click");
     QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
     return true;
 }
@@ -411,10 +403,7 @@ bool pressKeys(const QKeySequence& keys)
         // last key has become the active one by then.
         QCoreApplication::processEvents();
         QWidget* target = keyboardTarget();
-        if (!target) {
-            QTest::qFail(qPrintable("nothing takes the key " + QKeySequence(keys[i]).toString()), __FILE__, __LINE__);
-            return false;
-        }
+        VANTREL_VERIFY2(target, qPrintable("nothing takes the key " + QKeySequence(keys[i]).toString()));
         QTest::keyClick(target, keys[i].key(), keys[i].keyboardModifiers());
     }
     QCoreApplication::processEvents();

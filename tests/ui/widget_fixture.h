@@ -127,7 +127,7 @@ public:
     void endProgram();
     // For cleanup(): ends what runs and fails the test for any box that
     // nobody expected and any expected box that never appeared.
-    void finish();
+    [[nodiscard]] bool finish();
 
     ModalScript& script() const { return *m_script; }
     // The program's windows, or the test's own.
@@ -155,9 +155,30 @@ protected:
     ui::Window* m_main = nullptr; // the main screen, once started
 };
 
-// The helpers below that act as the user does fail the test where they
-// cannot act (no window, no such command, nothing takes the key) and give
-// false, so that the test stops there: call them as QVERIFY(click(...)).
+// A helper that checks something fails the test where the check fails and
+// gives false, so that the test stops at the call: QTest's own QVERIFY inside
+// a helper would only return from the helper, and the test would carry on.
+// Such a helper returns [[nodiscard]] bool, checks with the macros below, and
+// is called as QVERIFY(helper(...)). The helpers below that act as the user
+// does fail the test this way where they cannot act (no window, no such
+// command, nothing takes the key).
+#define VANTREL_VERIFY2(statement, description)                                                                        \
+    do {                                                                                                               \
+        if (!QTest::qVerify(static_cast<bool>(statement), #statement, static_cast<const char*>(description), __FILE__, \
+                            __LINE__))                                                                                 \
+            return false;                                                                                              \
+    } while (false)
+#define VANTREL_VERIFY(statement) VANTREL_VERIFY2(statement, "")
+#define VANTREL_FAIL(message)                                                                                          \
+    do {                                                                                                               \
+        QTest::qFail(static_cast<const char*>(message), __FILE__, __LINE__);                                           \
+        return false;                                                                                                  \
+    } while (false)
+#define VANTREL_COMPARE(actual, expected)                                                                              \
+    do {                                                                                                               \
+        if (!QTest::qCompare(actual, expected, #actual, #expected, __FILE__, __LINE__))                                \
+            return false;                                                                                              \
+    } while (false)
 
 // Runs a command as the user does, by its name: chooses the menu entry,
 // clicks the marker or the button, or, for kCloseBox, closes the window from
