@@ -74,12 +74,25 @@ accessible shows "Weight and Balance V 1.2, Calculate Empty C.G. for Taildragger
 accessible state "3 point Tail-Dragger" "radio button" checked
 keys Tab Tab Tab Tab space # from Exit to "Calculate Empty C.G."
 accessible shows "7.11" label
-# Form2's File, Exit: the x once the menu is open, which the sanitizer
-# build on a busy machine may not be yet when the x comes. Where the menu's
-# items do not reach AT-SPI in time, the x comes after 20 s all the same.
-keys alt+f
-/usr/bin/python3 "$here/accessible.py" "$E2E_PROGRAM_PID" shows "Exit" "menu item" 2>/dev/null || true
-keys x
+# Form2's File, Exit, by the keyboard: Alt+F, then the x once AT-SPI shows
+# the open menu (where it never does, the x comes after 20 s all the same).
+file_exit() {
+    keys alt+f
+    /usr/bin/python3 "$here/accessible.py" "$E2E_PROGRAM_PID" shows "Exit" "menu item" 2>/dev/null ||
+        echo "note: no open File menu in the accessibility tree after Alt+F"
+    keys x
+}
+file_exit
+# The sanitizer build on a saturated machine has been seen to miss a first
+# Alt+F on Wayland (the menu never showed and the x found Form2): where the
+# main screen's marker is not re-armed by then, the menu bar is let go and
+# File, Exit comes once more.
+if ! /usr/bin/python3 "$here/accessible.py" "$E2E_PROGRAM_PID" state "3 point Tail-Dragger" "radio button" \
+    unchecked 2>/dev/null; then
+    echo "note: File, Exit did not take; once more"
+    keys Escape Escape
+    file_exit
+fi
 accessible state "3 point Tail-Dragger" "radio button" unchecked
 echo "Wayland: main screen, Form2, 7.11, File, Exit"
 # The compositor does not let the program bring the main screen to the
