@@ -25,7 +25,12 @@ start_desktop
 export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 socket=vantrel-e2e
-weston --backend=x11-backend.so --use-pixman --socket="$socket" --no-config --idle-time=0 \
+# Wayland programs repeat a held key themselves, after the delay the
+# compositor gives: on a loaded machine a synthetic Alt+F can reach the
+# program late enough to repeat, and the repeat closes the menu it opened.
+# No key of this test is held, so the delay is put out of reach.
+printf '[keyboard]\nrepeat-delay=60000\n' >"$E2E_TMP/weston.ini"
+weston --backend=x11-backend.so --use-pixman --socket="$socket" --config="$E2E_TMP/weston.ini" --idle-time=0 \
     --width=1024 --height=768 --log="$E2E_TMP/weston.log" 2>/dev/null &
 E2E_WESTON_PID=$!
 for _ in $(seq 200); do
