@@ -467,8 +467,18 @@ minimise() {
 # Presses a window's close box with the mouse. All three window managers'
 # themes put it at the right end of the title bar, as high as it is wide.
 click_close_box() {
+    # Where the window stands once the window manager has placed it and the
+    # program centred it: a window just shown on a loaded machine may still
+    # move, so its frame is read until two readings agree.
+    frame=$(frame_of "$1")
+    for _ in $(seq 100); do
+        sleep 0.1
+        again=$(frame_of "$1")
+        [ "$again" = "$frame" ] && break
+        frame=$again
+    done
     read -r left top width height <<EOF
-$(frame_of "$1")
+$frame
 EOF
     title=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= *[0-9]*, *[0-9]*, *\([0-9]*\),.*/\1/p')
     xdotool mousemove --sync $((left + width - title / 2 - 1)) $((top + title / 2)) click 1
