@@ -42,15 +42,18 @@ paste_nothing() {
 }
 
 # The text of the box that has the keyboard, copied to the clipboard and
-# read back once the program has put it there in place of a stand-in.
+# read back once the program has put it there in place of what was there:
+# a stand-in, or the text given, which a paste just asked for may still be
+# taking (the program handles its keys in order, so its copy comes after).
 copied_text() {
-    printf 'nothing copied yet' | xclip -selection clipboard
+    stand_in=${1:-nothing copied yet}
+    [ $# -gt 0 ] || printf '%s' "$stand_in" | xclip -selection clipboard
     keys ctrl+a ctrl+c
     wait_until "the copied text on the clipboard" copied_anew
     xclip -o -selection clipboard
 }
 copied_anew() {
-    on_clipboard=$(xclip -o -selection clipboard 2>/dev/null) && [ "$on_clipboard" != "nothing copied yet" ]
+    on_clipboard=$(xclip -o -selection clipboard 2>/dev/null) && [ "$on_clipboard" != "$stand_in" ]
 }
 
 # The information screen: its focus starts on "Exit  to program"; Tab
@@ -93,7 +96,7 @@ clipboard_offers() {
 wait_until "the clipboard offering the text" clipboard_offers
 keys_to Form3 ctrl+Home ctrl+v
 expect_running "pasting text"
-notes=$(copied_text)
+notes=$(copied_text "pasted from elsewhere ")
 case "$notes" in
 "pasted from elsewhere Notes for the inspector If the designer"*) echo "Form3: text on the clipboard pastes" ;;
 *) fail "text on the clipboard did not paste: $(echo "$notes" | head -n 1)" ;;
