@@ -8,10 +8,20 @@ E2E_WM_PID=
 E2E_ATSPI_PID=
 E2E_TMP=$(mktemp -d)
 
-# Kills what it is given, if anything, and never fails: under `set -e` a
-# failing kill (of a process already gone) would stop the clean-up halfway.
+# Ends the process given, if any, and returns once it has ended: what it
+# writes as it ends (mutter its shader cache, Orca its settings) goes into
+# $E2E_TMP, which can go only after. One that has not ended five seconds
+# after being asked (Orca 48, with the program still running) is killed. Never fails: under `set -e` a failing kill
+# (of a process already gone) would stop the clean-up halfway.
 stop_process() {
-    [ -z "$1" ] || kill "$1" 2>/dev/null || true
+    [ -n "$1" ] || return 0
+    kill "$1" 2>/dev/null || true
+    for _ in $(seq 50); do
+        kill -0 "$1" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -9 "$1" 2>/dev/null || true
+    wait "$1" 2>/dev/null || true
 }
 
 stop_desktop() {
@@ -19,12 +29,10 @@ stop_desktop() {
     stop_process "$E2E_ATSPI_PID"
     stop_process "$E2E_WM_PID"
     stop_process "$E2E_DISPLAY_PID"
-    stop_process "$E2E_ATSPI_PID"
     E2E_PROGRAM_PID=
     E2E_ATSPI_PID=
     E2E_WM_PID=
     E2E_DISPLAY_PID=
-    E2E_ATSPI_PID=
     rm -rf "$E2E_TMP"
 }
 

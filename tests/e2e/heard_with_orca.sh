@@ -30,22 +30,9 @@ fi
 
 E2E_SPEECH_PID=
 E2E_ORCA_PID=
-# Orca and speech-dispatcher write into the private home as they end, so
-# the folder goes only once they have; one that does not end when asked
-# (Orca 48, with the program still running) within five seconds is killed.
-end_process() {
-    [ -n "$1" ] || return 0
-    kill "$1" 2>/dev/null || true
-    for _ in $(seq 50); do
-        kill -0 "$1" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -9 "$1" 2>/dev/null || true
-    wait "$1" 2>/dev/null || true
-}
 stop_all() {
-    end_process "$E2E_ORCA_PID"
-    end_process "$E2E_SPEECH_PID"
+    stop_process "$E2E_ORCA_PID"
+    stop_process "$E2E_SPEECH_PID"
     stop_desktop
 }
 trap stop_all EXIT
