@@ -391,7 +391,21 @@ EOF
         fail "$1 stands with its title bar off the monitor, at $left,$top"
 }
 
-# Clicks one of the main screen's markers, as the user does.
+# The window's frame ("left top width height") once it has stopped moving:
+# a window just shown on a loaded machine may still be placed and centred,
+# and one just restored may still be in openbox's animation while its state
+# already says it is back. Two readings that agree.
+settled_frame() {
+    frame=$(frame_of "$1")
+    for _ in $(seq 100); do
+        sleep 0.1
+        again=$(frame_of "$1")
+        [ "$again" = "$frame" ] && break
+        frame=$again
+    done
+    echo "$frame"
+}
+
 # Whether the pointer is over the window itself or the frame around it.
 pointer_over() {
     under=$(xdotool getmouselocation --shell 2>/dev/null | sed -n 's/^WINDOW=//p')
@@ -406,6 +420,27 @@ pointer_over() {
     return 1
 }
 
+# point_into WINDOW X Y: the pointer at X,Y of the window's inside, once the
+# window stands still and the pointer is over it, as a user looks before
+# clicking: a window manager that has just restored a window may not yet
+# have stacked it above what covered it (mutter 48 keeps minimised windows
+# under a guard window of its own, which would take the click).
+point_into() {
+    settled_frame "$1" >/dev/null
+    for _ in $(seq 200); do
+        xdotool mousemove --window "$1" "$2" "$3"
+        pointer_over "$1" && return 0
+        sleep 0.1
+    done
+    fail "the pointer would not stay over window $1"
+}
+
+# The window that has the keyboard now; empty if none has.
+active_window() {
+    xdotool getactivewindow 2>/dev/null || true
+}
+
+# Clicks one of the main screen's markers, as the user does.
 click_main_marker() {
     # Centres in pixels of the markers' boxes (twips / 15), below the menu bar:
     # the inside area is 421 pixels high, the menu bar takes the rest.
@@ -418,25 +453,23 @@ click_main_marker() {
     esac
     main=$(window_of Form1)
     height=$(xwininfo -id "$main" | awk '/^ *Height:/ { print $2 }')
-    activate "$main"
-    xdotool mousemove --window "$main" "$x" $((height - 421 + y))
-    # A window manager that has just restored the main screen may not yet
-    # have stacked it above what covered it (mutter 48 keeps minimised
-    # windows under a guard window of its own, which takes the click):
-    # click once the pointer is over the main screen, as a user would.
-    for _ in $(seq 200); do
-        pointer_over "$main" && break
-        sleep 0.1
-    done
-    xdotool click 1
     # Every marker opens a window, which takes the keyboard. A click that
     # comes while a loaded machine's window manager is still restoring the
-    # main screen can be lost (seen under mutter 48): it is made once more.
-    for _ in $(seq 30); do
-        [ "$(xdotool getactivewindow 2>/dev/null)" != "$main" ] && return 0
-        sleep 0.1
+    # main screen can be lost (seen under mutter 48, and under openbox when
+    # it took the root window's place): it is made once more, and once only,
+    # as a click on a marker already selected opens nothing. The main screen
+    # is not activated again for it: the window the first click opened, if
+    # it comes late, keeps the keyboard.
+    activate "$main"
+    for _ in 1 2; do
+        point_into "$main" "$x" $((height - 421 + y))
+        xdotool click 1
+        for _ in $(seq 30); do
+            active=$(active_window)
+            [ -n "$active" ] && [ "$active" != "$main" ] && return 0
+            sleep 0.1
+        done
     done
-    xdotool mousemove --window "$main" "$x" $((height - 421 + y)) click 1
 }
 
 # Waits until the window is the active one.
@@ -475,18 +508,8 @@ minimise() {
 # Presses a window's close box with the mouse. All three window managers'
 # themes put it at the right end of the title bar, as high as it is wide.
 click_close_box() {
-    # Where the window stands once the window manager has placed it and the
-    # program centred it: a window just shown on a loaded machine may still
-    # move, so its frame is read until two readings agree.
-    frame=$(frame_of "$1")
-    for _ in $(seq 100); do
-        sleep 0.1
-        again=$(frame_of "$1")
-        [ "$again" = "$frame" ] && break
-        frame=$again
-    done
     read -r left top width height <<EOF
-$frame
+$(settled_frame "$1")
 EOF
     title=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= *[0-9]*, *[0-9]*, *\([0-9]*\),.*/\1/p')
     xdotool mousemove --sync $((left + width - title / 2 - 1)) $((top + title / 2)) click 1
