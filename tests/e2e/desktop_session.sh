@@ -508,11 +508,22 @@ minimise() {
 # Presses a window's close box with the mouse. All three window managers'
 # themes put it at the right end of the title bar, as high as it is wide.
 click_close_box() {
-    read -r left top width height <<EOF
+    # Clicked once the pointer on it is over the window's own frame: on a
+    # loaded machine another window of the program can still stand over
+    # the title bar a moment after this one was activated (mutter 43).
+    for _ in $(seq 100); do
+        read -r left top width height <<EOF
 $(settled_frame "$1")
 EOF
-    title=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= *[0-9]*, *[0-9]*, *\([0-9]*\),.*/\1/p')
-    xdotool mousemove --sync $((left + width - title / 2 - 1)) $((top + title / 2)) click 1
+        title=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= *[0-9]*, *[0-9]*, *\([0-9]*\),.*/\1/p')
+        xdotool mousemove --sync $((left + width - title / 2 - 1)) $((top + title / 2))
+        if pointer_over "$1"; then
+            xdotool click 1
+            return 0
+        fi
+        sleep 0.1
+    done
+    fail "the close box of window $1 stayed covered for 20 s"
 }
 
 # Closes a window with the close key, which the window manager handles.
