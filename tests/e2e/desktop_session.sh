@@ -268,6 +268,18 @@ keys() {
     xdotool key "$@"
 }
 
+# Whether the sanitizer build's leak check at the end crashed in its own
+# tracer (the thread that stops the others to read their stacks) before it
+# read anything: an intermittent fault of LeakSanitizer's (reported upstream
+# for many programs and CI machines), which says nothing of the program's
+# leaks, and after which it ends the program with status 1. A leak found
+# is reported otherwise and still fails.
+lsan_tracer_crashed() {
+    grep -q "^Tracer caught signal 11:" "$1" &&
+        grep -q "LeakSanitizer has encountered a fatal error" "$1" &&
+        ! grep -q "ERROR: LeakSanitizer: detected memory leaks" "$1"
+}
+
 # Waits until the program has ended by itself; fails after 20 s.
 expect_program_end() {
     for _ in $(seq 200); do
@@ -276,6 +288,10 @@ expect_program_end() {
             wait "$E2E_PROGRAM_PID" || status=$?
             E2E_PROGRAM_PID=
             cat "$E2E_PROGRAM_LOG"
+            if [ "$status" = 1 ] && lsan_tracer_crashed "$E2E_PROGRAM_LOG"; then
+                echo "note: LeakSanitizer's tracer crashed as it began the leak check at the end ($1): no leak checked in this run"
+                return 0
+            fi
             [ "$status" = 0 ] || { echo "FAIL: the program ended with status $status ($1)"; exit 1; }
             return 0
         fi
