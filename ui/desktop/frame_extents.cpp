@@ -176,8 +176,14 @@ void placeByFrame(QWidget& window, PlaceByFrame place)
     }
     FrameWatch& watch = FrameWatch::instance();
     std::optional<QMargins> extents = askFrame(id, *supported);
-    if (!extents)
-        extents = watch.remembered(window.windowType());
+    // mutter 48 (whose frames come from a client of its own) answers that
+    // the window will have no frame, then frames it all the same: the frame
+    // this kind of window was last given is the better guess. Either way the
+    // window is placed again on its map if the guess was wrong.
+    if (!extents || extents->isNull()) {
+        if (const auto seen = watch.remembered(window.windowType()))
+            extents = seen;
+    }
     const QMargins used = extents.value_or(QMargins());
     applyExtents(window, place, used);
     watch.expect(window, std::move(place), used);
