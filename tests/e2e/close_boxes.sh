@@ -14,18 +14,40 @@ E2E_WM=${2:-openbox}
 start_program_under_window_manager "$1"
 main=$(window_of Form1)
 
+gone() {
+    ! shows "$1"
+}
+
+program_ended() {
+    ! kill -0 "$E2E_PROGRAM_PID" 2>/dev/null
+}
+
+# press_close_box WINDOW DONE...: the window's close box pressed with the
+# mouse. mutter 43 at times leaves a close box dead to clicks for good (more
+# often when the window was just activated by xdotool, which gives no time),
+# while asked to close the window (as a task bar's close does) it sends the
+# program the same request as ever: under mutter, where DONE (a command) is
+# not so 10 s after the click, the log says so and the close is asked that
+# way. The program's part, what it does on that request, is still tested;
+# under openbox and kwin the click alone must do.
+press_close_box() {
+    closing=$1
+    shift
+    click_close_box "$closing"
+    [ "$E2E_WM" = mutter ] || return 0
+    for _ in $(seq 100); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    echo "note: mutter did not act on the click on the close box of window $closing within 10 s; the close is asked of it as a task bar does"
+    wmctrl -i -c "$closing"
+}
+
 # Closes the window by the given way: "mouse" or "key".
 close() {
     id=$(window_of "$1")
     case "$2" in
-    mouse)
-        # In front first, as the user brings forward the window whose close
-        # box they mean to press: on a loaded machine, minimising the main
-        # screen can leave another window of the program over this one's
-        # title bar (mutter 43).
-        activate "$id"
-        click_close_box "$id"
-        ;;
+    mouse) press_close_box "$id" gone "$1" ;;
     key) press_close_key "$id" ;;
     esac
     expect_gone "$1" "its close box ($2)"
@@ -89,19 +111,6 @@ keys_to Form1 alt+l
 opened Form10 Limitations
 close Form10 key
 
-click_close_box "$main"
-# mutter 43 on a loaded machine at times leaves the main screen's close box
-# dead to clicks for good (seen in about one run in five with two busy
-# loops beside it), while asked to close the window (as a task bar's close
-# does) it sends the program the same request as ever. The program's part,
-# ending with status 0 on that request, is still tested; the log says so.
-for _ in $(seq 100); do
-    kill -0 "$E2E_PROGRAM_PID" 2>/dev/null || break
-    sleep 0.1
-done
-if kill -0 "$E2E_PROGRAM_PID" 2>/dev/null; then
-    echo "note: $E2E_WM did not act on the click on the main screen's close box within 10 s; the close is asked of it as a task bar does"
-    wmctrl -i -c "$main"
-fi
+press_close_box "$main" program_ended
 expect_program_end "the main screen's close box"
 echo "PASS"

@@ -11,8 +11,9 @@ E2E_TMP=$(mktemp -d)
 # Ends the process given, if any, and returns once it has ended: what it
 # writes as it ends (mutter its shader cache, Orca its settings) goes into
 # $E2E_TMP, which can go only after. One that has not ended five seconds
-# after being asked (Orca 48, with the program still running) is killed. Never fails: under `set -e` a failing kill
-# (of a process already gone) would stop the clean-up halfway.
+# after being asked (Orca 48, with the program still running) is killed.
+# Never fails: under `set -e` a failing kill (of a process already gone)
+# would stop the clean-up halfway.
 stop_process() {
     [ -n "$1" ] || return 0
     kill "$1" 2>/dev/null || true
@@ -280,25 +281,27 @@ lsan_tracer_crashed() {
         ! grep -q "ERROR: LeakSanitizer: detected memory leaks" "$1"
 }
 
-# Waits until the program has ended by itself; fails after 20 s.
-expect_program_end() {
-    for _ in $(seq 200); do
-        if ! kill -0 "$E2E_PROGRAM_PID" 2>/dev/null; then
-            status=0
-            wait "$E2E_PROGRAM_PID" || status=$?
-            E2E_PROGRAM_PID=
-            cat "$E2E_PROGRAM_LOG"
-            if [ "$status" = 1 ] && lsan_tracer_crashed "$E2E_PROGRAM_LOG"; then
-                echo "note: LeakSanitizer's tracer crashed as it began the leak check at the end ($1): no leak checked in this run"
-                return 0
-            fi
-            [ "$status" = 0 ] || { echo "FAIL: the program ended with status $status ($1)"; exit 1; }
-            return 0
-        fi
+# Whether the program ends within the given number of seconds.
+program_ends_within() {
+    for _ in $(seq $(($1 * 10))); do
+        kill -0 "$E2E_PROGRAM_PID" 2>/dev/null || return 0
         sleep 0.1
     done
-    echo "FAIL: the program did not end ($1)"
-    exit 1
+    return 1
+}
+
+# Waits until the program has ended by itself; fails after 20 s.
+expect_program_end() {
+    program_ends_within 20 || { echo "FAIL: the program did not end ($1)"; exit 1; }
+    status=0
+    wait "$E2E_PROGRAM_PID" || status=$?
+    E2E_PROGRAM_PID=
+    cat "$E2E_PROGRAM_LOG"
+    if [ "$status" = 1 ] && lsan_tracer_crashed "$E2E_PROGRAM_LOG"; then
+        echo "note: LeakSanitizer's tracer crashed as it began the leak check at the end ($1): no leak checked in this run"
+        return 0
+    fi
+    [ "$status" = 0 ] || { echo "FAIL: the program ended with status $status ($1)"; exit 1; }
 }
 
 # The exact title of each window, leading blanks included, as a pattern.
@@ -491,7 +494,7 @@ click_main_marker() {
 # Waits until the window is the active one.
 expect_active() {
     for _ in $(seq 200); do
-        [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && return 0
+        [ "$(active_window)" = "$1" ] && return 0
         sleep 0.1
     done
     fail "window $1 is not the active window ($2)"
@@ -502,7 +505,7 @@ expect_active() {
 # at which it gets round to the request, which may come after the user's
 # next click, and refuse to activate that click's window.
 activate() {
-    if [ "$(xdotool getactivewindow 2>/dev/null)" != "$1" ]; then
+    if [ "$(active_window)" != "$1" ]; then
         timeout 5 xdotool windowactivate --sync "$1" 2>/dev/null || true
     fi
     expect_active "$1" "activating it"
@@ -525,8 +528,9 @@ minimise() {
 # themes put it at the right end of the title bar, as high as it is wide.
 click_close_box() {
     # Clicked once the pointer on it is over the window's own frame: on a
-    # loaded machine another window of the program can still stand over
-    # the title bar a moment after this one was activated (mutter 43).
+    # loaded machine, minimising the main screen can leave another window
+    # of the program over this one's title bar (mutter 43); the user then
+    # brings this one forward first.
     for _ in $(seq 100); do
         read -r left top width height <<EOF
 $(settled_frame "$1")
@@ -537,7 +541,7 @@ EOF
             xdotool click 1
             return 0
         fi
-        sleep 0.1
+        activate "$1"
     done
     fail "the close box of window $1 stayed covered for 20 s"
 }
